@@ -1,0 +1,117 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/scene/Weak.h"
+
+namespace engine {
+
+class Clock;
+class Object;
+
+// Runs tasks on the frame loop. Each task may have an owner: it is cancelled when the owner is
+// destroyed, or, for a component owner, when the component stops being active and enabled.
+class TaskScheduler {
+ public:
+  explicit TaskScheduler(const Clock& clock) : clock_(clock) {}
+  ~TaskScheduler();
+  TaskScheduler(const TaskScheduler&) = delete;
+  TaskScheduler& operator=(const TaskScheduler&) = delete;
+
+  // Runs the task now up to its first wait. Returns an id for Cancel (0 if it finished at once).
+  uint64_t Start(Task task, Object* owner = nullptr);
+  void Cancel(uint64_t id);
+  void CancelOwnedBy(const Object* owner);
+  bool IsRunning(uint64_t id) const;
+  size_t runningCount() const { return tasks_.size(); }
+
+  // Frame loop: waits on time, frames and conditions, then end-of-frame waits.
+  void ResumeFrame();
+  void ResumeEndOfFrame();
+
+  // Used by the awaitables below.
+  void WaitSeconds(std::coroutine_handle<> h, double seconds, bool realtime);
+  void WaitNextFrame(std::coroutine_handle<> h);
+  void WaitEndOfFrame(std::coroutine_handle<> h);
+  void WaitUntil(std::coroutine_handle<> h, std::function<bool()> condition);
+  static TaskScheduler* Current();
+
+ private:
+  enum class WaitKind { kNone, kSeconds, kRealSeconds, kNextFrame, kEndOfFrame, kUntil };
+  struct Running {
+    uint64_t id = 0;
+    Task::Handle root;
+    Weak<Object> owner;
+    bool has_owner = false;
+    WaitKind wait = WaitKind::kNone;
+    std::coroutine_handle<> resume_point;
+    double until = 0.0;
+    int64_t wait_frame = 0;
+    std::function<bool()> condition;
+    bool cancelled = false;
+  };
+
+  bool OwnerLost(const Running& r) const;
+  bool IsDue(const Running& r, bool end_of_frame) const;
+  void ResumeOne(Running& r);
+  void ResumeDue(bool end_of_frame);
+  void Sweep();
+  Running& Resuming();
+
+  const Clock& clock_;
+  // Records keep their address while tasks start other tasks during a resume.
+  std::vector<std::unique_ptr<Running>> tasks_;
+  uint64_t next_id_ = 1;
+  Running* resuming_ = nullptr;
+};
+
+struct Seconds {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) const {
+    TaskScheduler::Current()->WaitSeconds(h, seconds, false);
+  }
+  void await_resume() const noexcept {}
+};
+
+// Seconds of unscaled time.
+struct RealSeconds {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) const {
+    TaskScheduler::Current()->WaitSeconds(h, seconds, true);
+  }
+  void await_resume() const noexcept {}
+};
+
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) const {
+    TaskScheduler::Current()->WaitNextFrame(h);
+  }
+  void await_resume() const noexcept {}
+};
+
+struct EndOfFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) const {
+    TaskScheduler::Current()->WaitEndOfFrame(h);
+  }
+  void await_resume() const noexcept {}
+};
+
+struct Until {
+  std::function<bool()> condition;
+  bool await_ready() const { return condition(); }
+  void await_suspend(std::coroutine_handle<> h) {
+    TaskScheduler::Current()->WaitUntil(h, std::move(condition));
+  }
+  void await_resume() const noexcept {}
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/base/VirtualClock.h"
+
+namespace engine {
+
+VirtualClock::VirtualClock(DateTime start, float step) : anchor_(start), step_(step) {}
+
+void VirtualClock::BeginFrame() {
+  // The first frame starts the clock at zero, as a real start-up does.
+  float delta = first_frame_ ? 0.f : step_;
+  first_frame_ = false;
+  real_time_ += delta;
+  Advance(delta);
+}
+
+DateTime VirtualClock::Now() const { return anchor_.AddSeconds(real_time_ - anchor_real_time_); }
+
+void VirtualClock::SetNow(DateTime now) {
+  anchor_ = now;
+  anchor_real_time_ = real_time_;
+}
+
+}  // namespace engine

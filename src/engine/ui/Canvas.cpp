@@ -1,0 +1,38 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+void Canvas::Awake() {
+  RectTransform& t = transform();
+  t.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  t.SetPivot({0.5f, 0.5f});
+  t.SetAnchoredPosition({0, 0});
+  t.SetLocalRotation(0);
+  t.SetLocalScale({kWorldUnitsPerCanvasUnit, kWorldUnitsPerCanvasUnit});
+  FitToScreen(static_cast<int>(screen_size_.x), static_cast<int>(screen_size_.y));
+}
+
+void Canvas::FitToScreen(int pixel_width, int pixel_height) {
+  if (pixel_width <= 0 || pixel_height <= 0) return;
+  screen_size_ = {static_cast<float>(pixel_width), static_cast<float>(pixel_height)};
+  scale_factor_ = screen_size_.y / reference_.y;
+  transform().SetSizeDelta({screen_size_.x / scale_factor_, reference_.y});
+}
+
+Affine2 Canvas::CanvasToScreen() const {
+  Vec2 size = transform().sizeDelta();
+  float s = scale_factor_;
+  return {s, 0, 0, -s, size.x * 0.5f * s, size.y * 0.5f * s};
+}
+
+Vec2 Canvas::WorldToScreen(Vec2 world) const {
+  return CanvasToScreen().Apply(transform().InverseTransformPoint(world));
+}
+
+Vec2 Canvas::ScreenToWorld(Vec2 pixel) const {
+  return transform().TransformPoint(ScreenToCanvas(pixel));
+}
+
+}  // namespace engine
