@@ -1,15 +1,37 @@
+# Assets made at build time go under the build's baked/ folder, which the resource loader searches
+# first: sprite atlases and the synthesised sounds.
+set(BAKED_ASSET_STAMPS)
+
+# Sounds are synthesised from recipes (JSON) under assets/SoundRecipes/, with shared instruments
+# in its Instruments/ folder, into baked/AudioClips/<name>.wav ("AudioClips/<name>").
+file(GLOB SOUND_RECIPES CONFIGURE_DEPENDS ${ASSET_SOURCE_DIR}/SoundRecipes/*.json)
+file(GLOB SOUND_INSTRUMENTS CONFIGURE_DEPENDS ${ASSET_SOURCE_DIR}/SoundRecipes/Instruments/*.json)
+set(SOUND_CLIPS)
+foreach(recipe ${SOUND_RECIPES})
+  get_filename_component(sound ${recipe} NAME_WE)
+  list(APPEND SOUND_CLIPS ${ASSET_BAKED_DIR}/AudioClips/${sound}.wav)
+endforeach()
+set(SOUND_STAMP ${ASSET_BAKED_DIR}/AudioClips/.synthesised)
+add_custom_command(OUTPUT ${SOUND_STAMP}
+  BYPRODUCTS ${SOUND_CLIPS}
+  COMMAND sound_synth --recipes ${ASSET_SOURCE_DIR}/SoundRecipes --output ${ASSET_BAKED_DIR}/AudioClips
+  COMMAND ${CMAKE_COMMAND} -E touch ${SOUND_STAMP}
+  DEPENDS sound_synth ${SOUND_RECIPES} ${SOUND_INSTRUMENTS}
+  COMMENT "Synthesising sounds")
+list(APPEND BAKED_ASSET_STAMPS ${SOUND_STAMP})
+
 # Sprite atlases are authored as SVG under assets/SpriteAtlas/<atlas>/ and baked into PNG pages
-# with an index under the build's baked/ folder, which the resource loader searches first.
+# with an index.
 file(GLOB_RECURSE ATLAS_SOURCES CONFIGURE_DEPENDS
   ${ASSET_SOURCE_DIR}/SpriteAtlas/*.svg ${ASSET_SOURCE_DIR}/SpriteAtlas/*.json)
-if(NOT TARGET atlas_baker)  # TEMP-LEAD until the baker lands
-  add_custom_target(baked_assets)
-  return()
+if(TARGET atlas_baker)  # TEMP-LEAD until the baker lands
+  set(ATLAS_STAMP ${ASSET_BAKED_DIR}/SpriteAtlas/.baked)
+  add_custom_command(OUTPUT ${ATLAS_STAMP}
+    COMMAND atlas_baker --source ${ASSET_SOURCE_DIR}/SpriteAtlas --output ${ASSET_BAKED_DIR}/SpriteAtlas
+    COMMAND ${CMAKE_COMMAND} -E touch ${ATLAS_STAMP}
+    DEPENDS atlas_baker ${ATLAS_SOURCES}
+    COMMENT "Baking sprite atlases")
+  list(APPEND BAKED_ASSET_STAMPS ${ATLAS_STAMP})
 endif()
-set(ATLAS_STAMP ${ASSET_BAKED_DIR}/SpriteAtlas/.baked)
-add_custom_command(OUTPUT ${ATLAS_STAMP}
-  COMMAND atlas_baker --source ${ASSET_SOURCE_DIR}/SpriteAtlas --output ${ASSET_BAKED_DIR}/SpriteAtlas
-  COMMAND ${CMAKE_COMMAND} -E touch ${ATLAS_STAMP}
-  DEPENDS atlas_baker ${ATLAS_SOURCES}
-  COMMENT "Baking sprite atlases")
-add_custom_target(baked_assets ALL DEPENDS ${ATLAS_STAMP})
+
+add_custom_target(baked_assets ALL DEPENDS ${BAKED_ASSET_STAMPS})

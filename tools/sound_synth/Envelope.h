@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Recipe.h"
+
+namespace sound_synth {
+
+// Attack-decay-sustain-release levels of one note held for `gate` seconds. Attack rises
+// linearly; decay and release fall exponentially, reaching -60 dB after their times.
+class Envelope {
+ public:
+  Envelope(const EnvelopeSpec& spec, double gate);
+
+  double Level(double time) const;
+  // Seconds after which the level stays below -60 dB.
+  double Length() const;
+
+ private:
+  double HeldLevel(double time) const;
+
+  EnvelopeSpec spec_;
+  double gate_;
+};
+
+}  // namespace sound_synth
