@@ -26,15 +26,13 @@ file(GLOB_RECURSE ATLAS_SOURCES CONFIGURE_DEPENDS
   ${ASSET_SOURCE_DIR}/SpriteAtlas/*.svg ${ASSET_SOURCE_DIR}/SpriteAtlas/*.json)
 # The folders too: removing a sprite or an atlas changes only its folder, and must bake again.
 file(GLOB ATLAS_FOLDERS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${ASSET_SOURCE_DIR}/SpriteAtlas/*)
-if(TARGET atlas_baker)  # TEMP-LEAD until the baker lands
-  set(ATLAS_STAMP ${ASSET_BAKED_DIR}/SpriteAtlas/.baked)
-  add_custom_command(OUTPUT ${ATLAS_STAMP}
-    COMMAND atlas_baker --source ${ASSET_SOURCE_DIR}/SpriteAtlas --output ${ASSET_BAKED_DIR}/SpriteAtlas
-    COMMAND ${CMAKE_COMMAND} -E touch ${ATLAS_STAMP}
-    DEPENDS atlas_baker ${ATLAS_SOURCES} ${ASSET_SOURCE_DIR}/SpriteAtlas ${ATLAS_FOLDERS}
-    COMMENT "Baking sprite atlases")
-  list(APPEND BAKED_ASSET_STAMPS ${ATLAS_STAMP})
-endif()
+set(ATLAS_STAMP ${ASSET_BAKED_DIR}/SpriteAtlas/.baked)
+add_custom_command(OUTPUT ${ATLAS_STAMP}
+  COMMAND atlas_baker --source ${ASSET_SOURCE_DIR}/SpriteAtlas --output ${ASSET_BAKED_DIR}/SpriteAtlas
+  COMMAND ${CMAKE_COMMAND} -E touch ${ATLAS_STAMP}
+  DEPENDS atlas_baker ${ATLAS_SOURCES} ${ASSET_SOURCE_DIR}/SpriteAtlas ${ATLAS_FOLDERS}
+  COMMENT "Baking sprite atlases")
+list(APPEND BAKED_ASSET_STAMPS ${ATLAS_STAMP})
 
 # The service configuration ships encrypted ("Config/config_a"), made from the committed plain
 # development configuration with the game's configured password.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/TemplateNode.h"
+
+namespace engine {
+
+// A template file read and checked once, kept as data so that it can be instantiated many times.
+struct TemplateSource {
+  // The file as errors name it ("Prefabs/UI/Tip.json").
+  std::string file;
+  TemplateNode root;
+
+  // Checks the structure of the node tree (component fields are left to the component readers).
+  // On failure returns nullptr and appends "<file>: <message>" lines to `errors`.
+  static std::shared_ptr<const TemplateSource> Parse(std::string file, std::string_view text,
+                                                     std::vector<std::string>& errors);
+};
+
+}  // namespace engine

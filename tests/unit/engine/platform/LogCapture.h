@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+namespace engine::test {
+
+// Collects warnings and errors logged while it exists and keeps them off the console.
+class LogCapture {
+ public:
+  LogCapture()
+      : sink_(Log::AddSink([this](const LogLine& line) {
+          if (line.level >= LogLevel::kWarning) lines_.push_back(line.text);
+        })) {
+    Log::SetConsoleEnabled(false);
+  }
+  ~LogCapture() {
+    Log::RemoveSink(sink_);
+    Log::SetConsoleEnabled(true);
+  }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<std::string>& lines() const { return lines_; }
+  bool Contains(std::string_view text) const {
+    for (const std::string& line : lines_)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  int sink_;
+};
+
+}  // namespace engine::test
