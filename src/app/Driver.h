@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <iosfwd>
+
+class GameSession;
+
+// The automation protocol: one JSON command per input line, exactly one JSON reply per line.
+class Driver {
+ public:
+  explicit Driver(GameSession& session) : session_(session) {}
+
+  // Reads commands until "quit" or the end of input; both run the quit path.
+  void Run(std::istream& in, std::ostream& out);
+  // One command; sets `quit` when the session should end.
+  nlohmann::json Handle(const nlohmann::json& command, bool& quit);
+
+ private:
+  nlohmann::json Advance(const nlohmann::json& c);
+  nlohmann::json FramesCommand(const nlohmann::json& c);
+  nlohmann::json SetTime(const nlohmann::json& c);
+  nlohmann::json Tap(const nlohmann::json& c);
+  nlohmann::json Pointer(const nlohmann::json& c);
+  nlohmann::json Type(const nlohmann::json& c);
+  nlohmann::json Node(const nlohmann::json& c);
+  nlohmann::json Screenshot(const nlohmann::json& c);
+  nlohmann::json Storage(const nlohmann::json& c);
+  nlohmann::json Focus(const nlohmann::json& c);
+  nlohmann::json PauseCommand(const nlohmann::json& c);
+  nlohmann::json Log(const nlohmann::json& c);
+
+  GameSession& session_;
+};

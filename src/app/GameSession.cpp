@@ -1,0 +1,341 @@
+#include "app/GameSession.h"
+
+#include <cmath>
+
+#include "core/GameSettings.h"
+#include "core/MainController.h"
+#include "core/PrefsUtil.h"
+#include "core/SharedInstances.h"
+#include "core/UIManager.h"
+#include "core/WindowClasses.h"
+#include "engine/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/VirtualClock.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "monetisation/GameSet.h"
+#include "monetisation/PackBManager.h"
+#include "sdk/AndroidBridge.h"
+
+namespace {
+
+using nlohmann::json;
+
+// "pt-BR" -> ("pt", "BR"); "fil" -> ("fil", "").
+std::pair<std::string, std::string> SplitLocale(const std::string& code) {
+  size_t dash = code.find_first_of("-_");
+  if (dash == std::string::npos || dash == 0) return {code, ""};
+  return {code.substr(0, dash), code.substr(dash + 1)};
+}
+
+std::unique_ptr<engine::Platform> MakePlatform(const GameOptions& options,
+                                               engine::HeadlessPlatform*& headless) {
+  auto [language, locale_region] = SplitLocale(options.language);
+  std::string region = options.country.empty() ? locale_region : options.country;
+  if (options.headless) {
+    engine::HeadlessPlatformOptions h;
+    h.width = options.width;
+    h.height = options.height;
+    h.start = options.now.value_or(engine::DateTime::SystemNow());
+    if (!language.empty()) h.language = language;
+    if (!region.empty()) h.region = region;
+    auto platform = std::make_unique<engine::HeadlessPlatform>(std::move(h));
+    headless = platform.get();
+    return platform;
+  }
+  engine::SdlPlatformOptions w;
+  w.title = "Chip Merge";
+  w.window_width = options.width;
+  w.window_height = options.height;
+  w.language = language;
+  w.region = region;
+  return engine::SdlPlatform::Create(w);
+}
+
+// A node's path as tools name it: from the window (or layer parent) down.
+std::string ToolPath(const engine::GameObject* node) {
+  std::string full = node->Path();
+  size_t first = full.find('/');
+  if (first == std::string::npos) return full;
+  std::string rest = full.substr(first + 1);
+  size_t second = rest.find('/');
+  std::string head = rest.substr(0, second);
+  bool is_layer_parent = head.size() > 11 && head.ends_with("LayerParent");
+  if (is_layer_parent && second != std::string::npos) return rest.substr(second + 1);
+  return rest;
+}
+
+float EffectiveAlpha(const engine::GameObject& node) {
+  float alpha = 1.f;
+  if (auto* graphic = node.GetComponent<engine::Graphic>()) alpha = graphic->alpha();
+  for (const engine::GameObject* o = &node; o; o = o->parent()) {
+    if (auto* group = o->GetComponent<engine::CanvasGroup>(); group && group->enabled()) {
+      alpha *= group->alpha();
+      if (group->ignoreParentGroups()) break;
+    }
+  }
+  return alpha;
+}
+
+}  // namespace
+
+std::unique_ptr<GameSession> GameSession::Start(const GameOptions& options) {
+  std::unique_ptr<GameSession> session(new GameSession());
+  if (!session->Boot(options)) return nullptr;
+  return session;
+}
+
+bool GameSession::Boot(const GameOptions& options) {
+  options_ = options;
+  if (options_.data_dir.empty()) options_.data_dir = GameOptions::DefaultDataDir();
+  std::error_code ec;
+  std::filesystem::create_directories(options_.data_dir, ec);
+  log_file_.open(options_.data_dir / "chipmerge.log", std::ios::app);
+  log_sink_ = engine::Log::AddSink([this](const engine::LogLine& line) {
+    if (log_file_) log_file_ << line.text << '\n';
+  });
+  for (const auto& [name, value] : options_.settings) GameSettings::Instance().Override(name, value);
+
+  std::unique_ptr<engine::Platform> platform = MakePlatform(options_, headless_platform_);
+  if (!platform) return false;
+  engine::EngineOptions engine_options;
+  engine_options.seed = options_.seed.value_or(engine::Random::EntropySeed());
+  engine_ = std::make_unique<engine::Engine>(std::move(platform), engine_options);
+
+  auto store = engine::KeyValueStore::Open(options_.data_dir / "prefs.sqlite");
+  if (!store) {
+    engine::Log::Error("chip merge: cannot open the local store in {}", options_.data_dir.string());
+    return false;
+  }
+  PrefsUtil::AttachStore(std::move(store));
+  ConfigureDevice(options_);
+  WindowClasses::RegisterAll();
+  WindowClasses::RegisterTemplateReaders(engine_->resources().components());
+  BuildStartScene();
+  return true;
+}
+
+void GameSession::ConfigureDevice(const GameOptions& options) {
+  AndroidBridge::Device device;
+  device.androidVersion = options.android_version;
+  device.hasNotch = options.notch;
+  engine::Platform& platform = engine_->platform();
+  device.localeLanguage = options.language.empty() ? platform.systemLanguage() : options.language;
+  device.localeCountry = platform.systemRegion();
+  AndroidBridge::Instance().Configure(device);
+}
+
+void GameSession::BuildStartScene() {
+  engine::GameObject* canvas = engine_->scene().CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<MainController>();
+}
+
+GameSession::~GameSession() {
+  if (engine_ && !quit_) Quit();
+  engine_.reset();
+  SharedInstances::ResetAll();
+  engine::Log::RemoveSink(log_sink_);
+}
+
+void GameSession::RunWindowed() {
+  engine_->Run();
+  quit_ = true;
+}
+
+void GameSession::Frames(int n) {
+  for (int i = 0; i < n; ++i) engine_->Tick();
+}
+
+int GameSession::Advance(double seconds) {
+  float step = headless() ? Headless().virtualClock().step() : engine::VirtualClock::kDefaultStep;
+  int frames = static_cast<int>(std::ceil(seconds / step - 1e-6));
+  Frames(frames);
+  return frames;
+}
+
+void GameSession::SetLocalTime(const engine::DateTime& now) {
+  if (headless()) Headless().virtualClock().SetNow(now);
+}
+
+engine::GameObject* GameSession::FindNode(const std::string& path) const {
+  engine::RectTransform* popup = UIManager::Instance().GetLayerParent(UILayer::PopupLayer);
+  if (!popup || path.empty()) return engine_->scene().Find(path);
+  engine::GameObject* canvas = popup->gameObject().parent();
+  size_t slash = path.find('/');
+  std::string head = path.substr(0, slash);
+  std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+  for (UILayer layer : kAllLayers) {
+    engine::RectTransform* parent = UIManager::Instance().GetLayerParent(layer);
+    if (!parent) continue;
+    engine::GameObject& layer_object = parent->gameObject();
+    engine::GameObject* start = layer_object.name() == head ? &layer_object : nullptr;
+    if (!start)
+      for (const auto& child : layer_object.children())
+        if (child->name() == head) start = child.get();
+    if (start) return rest.empty() ? start : start->Find(rest);
+  }
+  if (engine::GameObject* below = canvas->Find(path)) return below;
+  return engine_->scene().Find(path);
+}
+
+engine::Vec2 GameSession::NodeCentrePixel(engine::GameObject& node) const {
+  auto canvases = engine_->RootCanvases();
+  if (canvases.empty()) return {};
+  auto corners = node.transform().GetWorldCorners();
+  engine::Vec2 sum;
+  for (const auto& c : corners) sum += canvases.front()->WorldToScreen(c);
+  return sum / 4.f;
+}
+
+engine::Vec2 GameSession::CanvasToPixel(engine::Vec2 p) const {
+  auto canvases = engine_->RootCanvases();
+  float scale = canvases.empty() ? 0.5f : canvases.front()->scaleFactor();
+  return p * scale;
+}
+
+engine::Vec2 GameSession::PixelToCanvas(engine::Vec2 p) const {
+  auto canvases = engine_->RootCanvases();
+  float scale = canvases.empty() ? 0.5f : canvases.front()->scaleFactor();
+  return p / scale;
+}
+
+std::optional<std::string> GameSession::Tap(const std::string& path, std::string& error) {
+  engine::GameObject* node = FindNode(path);
+  if (!node) {
+    error = "no node at " + path;
+    return std::nullopt;
+  }
+  if (!node->activeInHierarchy()) {
+    error = path + " is not active";
+    return std::nullopt;
+  }
+  engine::Vec2 pixel = NodeCentrePixel(*node);
+  engine::EventSystem& events = engine_->eventSystem();
+  events.SetCanvases(engine_->RootCanvases());
+  engine::GameObject* target = events.ClickTargetAt(pixel);
+  if (!target) {
+    error = "nothing takes a click at " + path;
+    return std::nullopt;
+  }
+  bool related = target == node || target->IsDescendantOf(node) || node->IsDescendantOf(target);
+  if (!related) {
+    error = ToolPath(target) + " takes the click";
+    return std::nullopt;
+  }
+  Headless().InjectPointer({engine::PointerAction::kDown, pixel, 0});
+  Headless().InjectPointer({engine::PointerAction::kUp, pixel, 0});
+  Frames(1);
+  engine::GameObject* hit = events.lastClickTarget();
+  return hit ? ToolPath(hit) : ToolPath(target);
+}
+
+void GameSession::Pointer(engine::PointerAction action, engine::Vec2 canvas_point) {
+  Headless().InjectPointer({action, CanvasToPixel(canvas_point), 0});
+  Frames(1);
+}
+
+bool GameSession::Type(const std::string& path, const std::string& text, std::string& error) {
+  engine::GameObject* node = FindNode(path);
+  auto* field = node ? node->GetComponent<engine::InputField>() : nullptr;
+  if (!field) {
+    error = "no input field at " + path;
+    return false;
+  }
+  engine::EventSystem& events = engine_->eventSystem();
+  events.SetSelected(node);
+  field->SetText(text);
+  events.SetSelected(nullptr);
+  Frames(1);
+  return true;
+}
+
+void GameSession::Focus(bool gained) {
+  Headless().InjectAppEvent(gained ? engine::AppEventKind::kFocusGained
+                                   : engine::AppEventKind::kFocusLost);
+  Frames(1);
+}
+
+void GameSession::Pause(bool paused) {
+  Headless().InjectAppEvent(paused ? engine::AppEventKind::kPaused : engine::AppEventKind::kResumed);
+  Frames(1);
+}
+
+void GameSession::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  engine_->platform().RequestQuit();
+  engine_->Run();
+}
+
+json GameSession::NodeInfo(const std::string& path) const {
+  engine::GameObject* node = FindNode(path);
+  json out = {{"ok", true}, {"exists", node != nullptr}};
+  if (!node) return out;
+  out["active"] = node->activeInHierarchy();
+  if (auto* text = node->GetComponent<engine::Text>()) out["text"] = text->text();
+  if (auto* image = node->GetComponent<engine::Image>())
+    out["sprite"] = image->sprite() ? json(image->sprite()->FullName()) : json(nullptr);
+  auto canvases = engine_->RootCanvases();
+  if (!canvases.empty()) {
+    auto corners = node->transform().GetWorldCorners();
+    engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const auto& c : corners) {
+      engine::Vec2 p = PixelToCanvas(canvases.front()->WorldToScreen(c));
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    out["rect"] = {{"x", lo.x}, {"y", lo.y}, {"w", hi.x - lo.x}, {"h", hi.y - lo.y}};
+  }
+  out["alpha"] = EffectiveAlpha(*node);
+  auto* selectable = node->GetComponent<engine::Selectable>();
+  out["interactable"] = selectable ? selectable->IsInteractable() : node->activeInHierarchy();
+  return out;
+}
+
+json GameSession::Windows() const {
+  json layers = json::object();
+  for (const auto& [layer, stack] : UIManager::Instance().LayerStacks()) {
+    json names = json::array();
+    for (UIView* view : stack) names.push_back(view->className());
+    layers[std::to_string(static_cast<int>(layer))] = names;
+  }
+  json queue = json::array();
+  for (const auto& request : UIManager::Instance().DelayedOpens()) queue.push_back(request.type);
+  return {{"windows", layers}, {"queue", queue}};
+}
+
+json GameSession::State() const {
+  const engine::Clock& clock = engine_->clock();
+  json out = {{"ok", true},
+              {"now", clock.Now().ToIso()},
+              {"time", clock.time()},
+              {"frame", clock.frameCount()},
+              {"packB", PackBManager::Instance().IsPackB()},
+              {"packBFrozen", PackBManager::Instance().IsSetOver()},
+              {"flags",
+               {{"IsInDrawBox", MainController::IsInDrawBox},
+                {"DrawBoxToShow", MainController::DrawBoxToShow},
+                {"GiftBoxToShow", MainController::GiftBoxToShow},
+                {"GameWheelToShow", MainController::GameWheelToShow},
+                {"GemRewardToShow", MainController::GemRewardToShow}}}};
+  json windows = Windows();
+  out["windows"] = windows["windows"];
+  out["queue"] = windows["queue"];
+  return out;
+}
+
+bool GameSession::Screenshot(const std::string& file) { return engine_->SaveScreenshot(file); }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/GameOptions.h"
+#include "engine/base/Math.h"
+#include "engine/platform/InputEvent.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+class HeadlessPlatform;
+}  // namespace engine
+
+// One running game: the platform, the engine, the local store and the start-up scene (the
+// user-interface canvas carrying the application controller). Headless sessions can be driven
+// from outside: time, input, and reading any node, window stack and stored value. Tests and the
+// automation driver both use it.
+class GameSession {
+ public:
+  // Nothing when the platform or the store cannot be opened (the reason is logged).
+  static std::unique_ptr<GameSession> Start(const GameOptions& options);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  engine::Engine& engine() { return *engine_; }
+  bool headless() const { return headless_platform_ != nullptr; }
+  const GameOptions& options() const { return options_; }
+
+  // Windowed: runs until the window closes, then the quit path.
+  void RunWindowed();
+  void Frames(int n);
+  // Runs frames of the clock's step until `seconds` of game time have passed; returns the count.
+  int Advance(double seconds);
+  void SetLocalTime(const engine::DateTime& now);
+
+  // The node at a path that starts with a window's or a layer parent's name.
+  engine::GameObject* FindNode(const std::string& path) const;
+  // Presses and releases at the node's centre through the input routing. On success answers the
+  // path of the object that took the click; otherwise `error` says why.
+  std::optional<std::string> Tap(const std::string& path, std::string& error);
+  // A pointer event at canvas coordinates (1080 x 1920 reference, origin top left).
+  void Pointer(engine::PointerAction action, engine::Vec2 canvas_point);
+  bool Type(const std::string& path, const std::string& text, std::string& error);
+  void Focus(bool gained);
+  void Pause(bool paused);
+  // Runs the quit path (the game saves).
+  void Quit();
+
+  nlohmann::json NodeInfo(const std::string& path) const;
+  nlohmann::json Windows() const;
+  nlohmann::json State() const;
+  bool Screenshot(const std::string& file);
+
+  // Canvas point (reference units, top-left origin) <-> output pixel.
+  engine::Vec2 CanvasToPixel(engine::Vec2 canvas_point) const;
+  engine::Vec2 PixelToCanvas(engine::Vec2 pixel) const;
+
+ private:
+  GameSession() = default;
+  bool Boot(const GameOptions& options);
+  void ConfigureDevice(const GameOptions& options);
+  void BuildStartScene();
+  engine::Vec2 NodeCentrePixel(engine::GameObject& node) const;
+  engine::HeadlessPlatform& Headless() const { return *headless_platform_; }
+
+  GameOptions options_;
+  std::unique_ptr<engine::Engine> engine_;
+  engine::HeadlessPlatform* headless_platform_ = nullptr;
+  std::ofstream log_file_;
+  int log_sink_ = 0;
+  bool quit_ = false;
+};

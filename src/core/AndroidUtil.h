@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The device's Android locale as the Android activity reports it.
+class AndroidUtil {
+ public:
+  // The locale's language code, e.g. "en", "hi", "fil".
+  static std::string LocaleLanguage();
+  // The device's region code, e.g. "US".
+  static std::string CountryCode();
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+class Button;
+}
+
+// Binds a click action followed by the click sound, so every bound button clicks audibly.
+void AddClick(engine::Button& button, std::function<void()> action);
+// Deactivates the button's object and re-activates it after `seconds` of real time.
+void HideForSeconds(engine::Button& button, float seconds);
+
+// The component T on the child at `path` below `parent`, or nullptr.
+template <class T>
+T* FindChild(engine::GameObject& parent, const std::string& path) {
+  engine::GameObject* child = parent.Find(path);
+  return child ? child->GetComponent<T>() : nullptr;
+}
