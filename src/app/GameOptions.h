@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/DateTime.h"
 
@@ -22,6 +23,8 @@ struct GameOptions {
   int android_version = 33;
   bool notch = false;
   std::map<std::string, std::string> settings;  // name -> value overrides of GameSettings
+  // Searched before the built-in asset roots (tests add their own templates this way).
+  std::vector<std::filesystem::path> extra_asset_roots;
 
   static std::filesystem::path DefaultDataDir();
 };

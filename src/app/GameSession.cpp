@@ -113,6 +113,8 @@ bool GameSession::Boot(const GameOptions& options) {
   if (!platform) return false;
   engine::EngineOptions engine_options;
   engine_options.seed = options_.seed.value_or(engine::Random::EntropySeed());
+  engine_options.asset_roots = options_.extra_asset_roots;
+  for (const auto& root : engine::Resources::DefaultRoots()) engine_options.asset_roots.push_back(root);
   engine_ = std::make_unique<engine::Engine>(std::move(platform), engine_options);
 
   auto store = engine::KeyValueStore::Open(options_.data_dir / "prefs.sqlite");
