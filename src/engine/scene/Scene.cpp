@@ -30,7 +30,8 @@ GameObject* Scene::Find(std::string_view path) const {
 
 void Scene::CollectActiveComponents(std::vector<Component*>& out) const {
   out.clear();
-  std::vector<const GameObject*> stack;
+  std::vector<const GameObject*>& stack = walk_stack_;
+  stack.clear();
   for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
   while (!stack.empty()) {
     const GameObject* o = stack.back();

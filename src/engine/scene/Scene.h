@@ -48,6 +48,7 @@ class Scene {
   std::vector<Weak<GameObject>> pending_objects_;
   std::vector<Weak<Component>> pending_components_;
   std::vector<Component*> frame_components_;
+  mutable std::vector<const GameObject*> walk_stack_;
 };
 
 }  // namespace engine
