@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameSettings.h"
+#include "core/LanguageComponentReaders.h"
 #include "core/MainController.h"
 #include "core/PrefsUtil.h"
 #include "core/SharedInstances.h"
@@ -126,6 +127,7 @@ bool GameSession::Boot(const GameOptions& options) {
   ConfigureDevice(options_);
   WindowClasses::RegisterAll();
   WindowClasses::RegisterTemplateReaders(engine_->resources().components());
+  RegisterLanguageComponents(engine_->resources().components());
   BuildStartScene();
   return true;
 }

@@ -12,7 +12,9 @@ template <class E>
 struct EnumNameTable;
 
 template <class E>
-concept NamedEnum = requires { EnumNameTable<E>::entries; };
+concept NamedEnum = requires {
+  EnumNameTable<E>::entries;
+};
 
 // The value's name; empty for a value that has none.
 template <NamedEnum E>

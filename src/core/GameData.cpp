@@ -84,12 +84,24 @@ void ForEachField(Data& d, Visitor&& visit) {
   visit("GemRewardIndex", d.GemRewardIndex);
 }
 
-Json ToJsonValue(int value) { return value; }
-Json ToJsonValue(bool value) { return value; }
-Json ToJsonValue(const std::string& value) { return value; }
-Json ToJsonValue(const engine::DateTime& value) { return InvariantDateTime::Format(value); }
-Json ToJsonValue(const std::vector<bool>& value) { return value; }
-Json ToJsonValue(const std::vector<int>& value) { return value; }
+Json ToJsonValue(int value) {
+  return value;
+}
+Json ToJsonValue(bool value) {
+  return value;
+}
+Json ToJsonValue(const std::string& value) {
+  return value;
+}
+Json ToJsonValue(const engine::DateTime& value) {
+  return InvariantDateTime::Format(value);
+}
+Json ToJsonValue(const std::vector<bool>& value) {
+  return value;
+}
+Json ToJsonValue(const std::vector<int>& value) {
+  return value;
+}
 Json ToJsonValue(const SaveStarInfo& cell) {
   return Json{{"r", cell.r}, {"c", cell.c}, {"ColorIndex", cell.ColorIndex}};
 }
@@ -172,8 +184,7 @@ void FitToPrizeTypes(const char* name, std::vector<T>& list) {
 
 }  // namespace
 
-GameData GameData::CreateNew(const DateTime& now, int newPlayerActiveSeconds,
-                             std::string groupId) {
+GameData GameData::CreateNew(const DateTime& now, int newPlayerActiveSeconds, std::string groupId) {
   GameData d;
   d.RegisterTime = now;
   d.LastLoginTime = now;
@@ -204,8 +215,8 @@ nlohmann::ordered_json GameData::ToJson() const {
 
 std::optional<GameData> GameData::FromJson(const nlohmann::ordered_json& json) {
   if (!json.is_object()) {
-    LogUtil::Error(fmt::format("GameData: the stored record is not a JSON object: {:.80}",
-                               json.dump()));
+    LogUtil::Error(
+        fmt::format("GameData: the stored record is not a JSON object: {:.80}", json.dump()));
     return std::nullopt;
   }
   GameData d;

@@ -7,6 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
+#include "core/SaveManager.h"
+#include "core/TimeFormat.h"
+#include "monetisation/SdkConfig.h"
 #include "sdk/AndroidBridge.h"
 
 float GameUtil::NotchHeight() {
@@ -52,4 +55,24 @@ std::string GameUtil::EscapeForMail(const std::string& text) {
 
 void GameUtil::SetInputBlocked(bool blocked) {
   engine::Engine::Current().eventSystem().SetInputBlocked(blocked);
+}
+
+std::string GameUtil::AppVersion() { return GAME_VERSION; }
+
+void GameUtil::SendFeedbackMail() {
+  const GameData* data = SaveManager::Instance().Data.get();
+  if (!data) return;
+  const AndroidBridge& bridge = AndroidBridge::Instance();
+  int android_version = bridge.CallStaticInt("com.Gradle.AndroidUtil", "GetAndroidVersion").value_or(0);
+  const SdkConfig::Basic& basic = SdkConfig::Instance().basic;
+  std::string subject = EscapeForMail("Question from " + basic.gameName);
+  std::string body = "\n\n\n------------------------------------\n";
+  body += "AppName:" + basic.gameName + "\n";
+  if (!data->ADID.empty()) body += "AdID:" + data->ADID + "\n";
+  body += fmt::format("SPID:{}-{}\n", TimeFormat::DaysSinceRegister(), data->PlayGameTimes);
+  body += "Version:" + AppVersion() + "\n";
+  body += fmt::format("Model:{}({})\n---------------------------", bridge.device().model,
+                      android_version);
+  engine::Engine::Current().platform().OpenUrl("mailto:" + basic.email + "?subject=" + subject +
+                                               "&body=" + EscapeForMail(body));
 }

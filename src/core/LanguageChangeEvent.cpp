@@ -3,8 +3,12 @@
 #include <algorithm>
 
 void LanguageChangeEvent::Add(const void* owner, std::function<void()> callback) {
-  Remove(owner);
-  listeners_.push_back({owner, std::move(callback), next_id_++});
+  auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                         [owner](const Listener& l) { return l.owner == owner; });
+  if (it != listeners_.end())
+    it->callback = std::move(callback);
+  else
+    listeners_.push_back({owner, std::move(callback), next_id_++});
 }
 
 void LanguageChangeEvent::Remove(const void* owner) {
@@ -17,13 +21,16 @@ bool LanguageChangeEvent::Contains(const void* owner) const {
 }
 
 void LanguageChangeEvent::Raise() {
-  // Callbacks may add or remove listeners; the round covers those present when it began.
-  std::vector<Listener> round = listeners_;
-  for (const Listener& listener : round)
-    if (IsCurrent(listener)) listener.callback();
-}
-
-bool LanguageChangeEvent::IsCurrent(const Listener& listener) const {
-  return std::any_of(listeners_.begin(), listeners_.end(),
-                     [&](const Listener& l) { return l.id == listener.id; });
+  // Callbacks may add or remove listeners; the round covers those present when it began and
+  // still present when their turn comes.
+  std::vector<uint64_t> round;
+  round.reserve(listeners_.size());
+  for (const Listener& listener : listeners_) round.push_back(listener.id);
+  for (uint64_t id : round) {
+    auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                           [id](const Listener& l) { return l.id == id; });
+    if (it == listeners_.end()) continue;
+    std::function<void()> callback = it->callback;
+    callback();
+  }
 }

@@ -9,7 +9,7 @@
 // removed while the event is being raised is not called any more in that round.
 class LanguageChangeEvent {
  public:
-  // Replaces the owner's callback when it has one already.
+  // Replaces the owner's callback, in its place, when it has one already.
   void Add(const void* owner, std::function<void()> callback);
   void Remove(const void* owner);
   bool Contains(const void* owner) const;
@@ -22,8 +22,6 @@ class LanguageChangeEvent {
     std::function<void()> callback;
     uint64_t id;
   };
-  bool IsCurrent(const Listener& listener) const;
-
   std::vector<Listener> listeners_;
   uint64_t next_id_ = 0;
 };

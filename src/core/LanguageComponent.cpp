@@ -34,7 +34,9 @@ void LanguageComponent::Awake() {
   manager.OnLanguageChange.Add(this, [this] { Refresh(); });
 }
 
-void LanguageComponent::Start() { Refresh(); }
+void LanguageComponent::Start() {
+  Refresh();
+}
 
 void LanguageComponent::OnDestroy() {
   // The manager may have been replaced (a fresh game in the same process): leave that one alone.

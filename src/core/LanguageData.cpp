@@ -1,7 +1,6 @@
 #include "core/LanguageData.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 #include "core/LogUtil.h"

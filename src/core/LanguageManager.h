@@ -33,7 +33,8 @@ class LanguageManager : public LazySingleton<LanguageManager> {
   // error log) when the asset holds none. The found language's texts are loaded.
   LanguageType FindLanguage(LanguageTypeEnum language);
   std::string GetText(LanguageEnum key) const;
-  // The text of the key with that name; for a key the language lacks, the name followed by "不存在".
+  // The text of the key with that name; for a key the language lacks, the name followed by
+  // "不存在".
   std::string GetText(const std::string& name) const;
   // The payout channel shown on cash-out art: the country's first channel, else the language's.
   std::string GetPayoutName() const;

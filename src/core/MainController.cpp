@@ -5,6 +5,7 @@
 #include "core/FormatPlaceholders.h"
 #include "core/LanguageManager.h"
 #include "core/PrefsUtil.h"
+#include "core/SaveManager.h"
 #include "core/SharedInstances.h"
 #include "core/SoundConst.h"
 #include "core/TimeFormat.h"
@@ -67,7 +68,7 @@ void MainController::PlayHapticTick() {
   if (OpenHaptic()) engine::Engine::Current().platform().Vibrate(10, 0.3f);
 }
 
-void MainController::SaveAll() { PrefsUtil::Save(); }
+void MainController::SaveAll() { SaveManager::Instance().Save(); }
 
 LanguageTypeEnum MainController::LanguageForDevice(const std::string& systemLanguage,
                                                    const std::string& systemRegion,
@@ -98,6 +99,7 @@ LanguageTypeEnum MainController::DetectLanguage() {
                                                 AndroidUtil::LocaleLanguage());
   if (GameSet::IsTestMode()) language = static_cast<LanguageTypeEnum>(GameSet::CurLanguage());
   GameSet::CurLanguageEnum = language;
+  LanguageMgr().Init(language);
   return language;
 }
 
@@ -114,13 +116,18 @@ void MainController::Awake() {
 void MainController::Start() { InitManagers(); }
 
 void MainController::InitManagers() {
+  TableManager::Instance().LoadAll();
   DetectLanguage();
   UIMgr().InitLayers(transform());
   AudioMgr().InitAudio();
+  SaveManager::Instance().Load();
   OpenWindow<UI_Loading>({}, nullptr, true);
 }
 
-void MainController::Update(float dt) { TimerManager::Instance().Tick(dt); }
+void MainController::Update(float dt) {
+  TimerManager::Instance().Tick(dt);
+  SaveManager::Instance().Tick(dt);
+}
 
 void MainController::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) {

@@ -72,7 +72,8 @@ std::string MoneyFormat::FormatCashNumber(int amount, int multiple, bool without
 }
 
 std::string MoneyFormat::FormatCash(int amount, bool withoutDecimals) {
-  return FormatPlaceholders(Symbol(), {FormatCashNumber(amount, CurCashMultiple(), withoutDecimals)});
+  return FormatPlaceholders(Symbol(),
+                            {FormatCashNumber(amount, CurCashMultiple(), withoutDecimals)});
 }
 
 std::string MoneyFormat::FormatAmazon(int amount, bool withoutDecimals) {

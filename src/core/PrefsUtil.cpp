@@ -19,7 +19,9 @@ void PrefsUtil::AttachStore(std::unique_ptr<engine::KeyValueStore> store) {
   SharedInstances::OnReset([] { Slot().reset(); });
 }
 
-engine::KeyValueStore* PrefsUtil::Store() { return Slot().get(); }
+engine::KeyValueStore* PrefsUtil::Store() {
+  return Slot().get();
+}
 
 void PrefsUtil::SetInt(const std::string& key, int value) {
   if (auto* s = Store()) s->SetInt(key, value);
@@ -48,7 +50,9 @@ std::string PrefsUtil::GetString(const std::string& key, const std::string& defa
   return s ? s->GetString(key, defaultValue) : defaultValue;
 }
 
-void PrefsUtil::SetBool(const std::string& key, bool value) { SetInt(key, value ? 1 : 0); }
+void PrefsUtil::SetBool(const std::string& key, bool value) {
+  SetInt(key, value ? 1 : 0);
+}
 
 bool PrefsUtil::GetBool(const std::string& key, bool defaultValue) {
   return GetInt(key, defaultValue ? 1 : 0) == 1;

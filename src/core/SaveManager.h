@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/GameConst.h"
@@ -52,11 +53,10 @@ class SaveManager : public LazySingleton<SaveManager> {
   void BackUpUnreadableRecord();
   void MoveGiveawaysResetOntoGrid();
   void AddKeys(int amount, bool updateText);
-  int* FragmentCount(RewardType prize) const;
   void SaveIfChanged();
-  void WriteText(std::string text);
 
-  // The record's JSON text as last written, to see whether it changed since.
-  std::string savedText_;
+  // The record as last written, to see whether it changed since (comparing is far cheaper than
+  // writing the JSON text).
+  std::optional<GameData> saved_;
   float sinceChangeCheck_ = 0.f;
 };

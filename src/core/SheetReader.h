@@ -96,21 +96,21 @@ class SheetReader {
   static std::unique_ptr<R> ReadRow(const CsvRecord& record, std::vector<TableProblem>& problems) {
     const auto& columns = R::Columns();
     if (record.cells.size() != columns.size()) {
-      problems.push_back(Problem(record.line, 0, "",
-                                 fmt::format("{} cells, expected {}", record.cells.size(),
-                                             columns.size())));
+      problems.push_back(
+          Problem(record.line, 0, "",
+                  fmt::format("{} cells, expected {}", record.cells.size(), columns.size())));
       return nullptr;
     }
     auto row = std::make_unique<R>();
     bool ok = true;
     for (size_t i = 0; i < columns.size(); ++i) {
       const std::string& cell = record.cells[i];
-      bool parsed = std::visit(
-          [&](auto member) { return TableCell::Parse(cell, (*row).*member); }, columns[i].field);
+      bool parsed = std::visit([&](auto member) { return TableCell::Parse(cell, (*row).*member); },
+                               columns[i].field);
       if (!parsed) {
-        problems.push_back(Problem(record.line, static_cast<int>(i) + 1, columns[i].name,
-                                   fmt::format("\"{}\" is not {}", cell,
-                                               TableCell::TypePhrase(columns[i].type()))));
+        problems.push_back(Problem(
+            record.line, static_cast<int>(i) + 1, columns[i].name,
+            fmt::format("\"{}\" is not {}", cell, TableCell::TypePhrase(columns[i].type()))));
         ok = false;
       }
     }
@@ -124,9 +124,9 @@ class SheetReader {
     std::string value = KeyText(row, key);
     auto [it, added] = keyLines.emplace(value, line);
     if (added) return;
-    problems.push_back(Problem(line, ColumnNumber(key), key.name,
-                               fmt::format("duplicate key \"{}\" (first on line {})", value,
-                                           it->second)));
+    problems.push_back(
+        Problem(line, ColumnNumber(key), key.name,
+                fmt::format("duplicate key \"{}\" (first on line {})", value, it->second)));
   }
 
   static std::string KeyText(const R& row, const TableColumn<R>& key) {

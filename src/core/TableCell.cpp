@@ -22,7 +22,8 @@ bool ParseNumber(std::string_view cell, N& value) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 
@@ -40,11 +41,17 @@ std::vector<std::string_view> SplitItems(std::string_view cell) {
 
 }  // namespace
 
-bool TableCell::Parse(std::string_view cell, int& value) { return ParseNumber(cell, value); }
+bool TableCell::Parse(std::string_view cell, int& value) {
+  return ParseNumber(cell, value);
+}
 
-bool TableCell::Parse(std::string_view cell, int64_t& value) { return ParseNumber(cell, value); }
+bool TableCell::Parse(std::string_view cell, int64_t& value) {
+  return ParseNumber(cell, value);
+}
 
-bool TableCell::Parse(std::string_view cell, float& value) { return ParseNumber(cell, value); }
+bool TableCell::Parse(std::string_view cell, float& value) {
+  return ParseNumber(cell, value);
+}
 
 bool TableCell::Parse(std::string_view cell, bool& value) {
   if (cell == "1" || EqualsIgnoringCase(cell, "true")) {
@@ -80,13 +87,20 @@ bool TableCell::Parse(std::string_view cell, std::vector<std::string>& value) {
 
 std::string_view TableCell::TypePhrase(ColumnType type) {
   switch (type) {
-    case ColumnType::Int: return "an int";
-    case ColumnType::Long: return "a long";
-    case ColumnType::Float: return "a float";
-    case ColumnType::Bool: return "a bool";
-    case ColumnType::String: return "a string";
-    case ColumnType::IntArray: return "an int array";
-    case ColumnType::StringArray: return "a string array";
+    case ColumnType::Int:
+      return "an int";
+    case ColumnType::Long:
+      return "a long";
+    case ColumnType::Float:
+      return "a float";
+    case ColumnType::Bool:
+      return "a bool";
+    case ColumnType::String:
+      return "a string";
+    case ColumnType::IntArray:
+      return "an int array";
+    case ColumnType::StringArray:
+      return "a string array";
   }
   return "a value";
 }

@@ -8,6 +8,18 @@
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 
+namespace {
+
+template <class K, class R>
+void AddRows(TableIndex<K>& index, K R::*key, std::vector<std::unique_ptr<R>>& rows) {
+  for (auto& row : rows) {
+    K value = (*row).*key;
+    index.Add(value, std::move(row));
+  }
+}
+
+}  // namespace
+
 void TableManager::LoadAll() {
   _intIndexes.clear();
   _stringIndexes.clear();
@@ -27,24 +39,16 @@ void TableManager::LoadSheet() {
   auto sheet = Reader::Read(*text, problems);
   if (!sheet) {
     for (const auto& problem : problems) LogUtil::Error(problem.ToString());
-    LogUtil::Error(fmt::format("{}: sheet {} skipped", Reader::FileName(), Reader::SheetClassName()));
+    LogUtil::Error(
+        fmt::format("{}: sheet {} skipped", Reader::FileName(), Reader::SheetClassName()));
     return;
   }
   for (auto& row : sheet->rows) row->OnLoaded();
 
   const TableColumn<R>& key = *Reader::KeyColumn();
   if (auto member = std::get_if<int R::*>(&key.field)) {
-    TableIndex<int>& index = _intIndexes[typeid(R)];
-    for (auto& row : sheet->rows) {
-      int value = (*row).*(*member);
-      index.Add(value, std::move(row));
-    }
+    AddRows(_intIndexes[typeid(R)], *member, sheet->rows);
   } else {
-    auto stringMember = std::get<std::string R::*>(key.field);
-    TableIndex<std::string>& index = _stringIndexes[typeid(R)];
-    for (auto& row : sheet->rows) {
-      std::string value = (*row).*stringMember;
-      index.Add(value, std::move(row));
-    }
+    AddRows(_stringIndexes[typeid(R)], std::get<std::string R::*>(key.field), sheet->rows);
   }
 }

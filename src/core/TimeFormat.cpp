@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
 
@@ -31,6 +32,12 @@ bool TimeFormat::IsPast(const DateTime& t) { return t < Now(); }
 bool TimeFormat::IsOtherDay(const DateTime& t) { return t.Date() != Now().Date(); }
 
 TimeFormat::DateTime TimeFormat::EndOfToday() { return Now().Date().AddDays(1).AddSeconds(-1); }
+
+int TimeFormat::DaysSinceRegister() {
+  const GameData* data = SaveManager::Instance().Data.get();
+  if (!data) return 0;
+  return static_cast<int>(std::floor(Now().SecondsSince(data->RegisterTime) / 86400.0));
+}
 
 bool TimeFormat::ApproxEqual(double a, double b) { return std::fabs(a - b) < 0.0001; }
 

@@ -21,6 +21,7 @@ void UI_Loading::OnInit() {
   mProgressText = FindChild<engine::Text>(root, "ProgressBar/Text");
   mTipsText = FindChild<engine::Text>(root, "TipsText");
   mContactUsButton = FindChild<engine::Button>(root, "ContactUsButton");
+  if (mContactUsButton) mContactUsButton->onClick().AddListener([] { GameUtil::SendFeedbackMail(); });
   if (auto* debug = FindChild<engine::Button>(root, "DebugBtn"))
     debug->onClick().AddListener([this] { OnDebugTap(); });
   if (mTipsText) mTipsText->SetText("");

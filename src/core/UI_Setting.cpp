@@ -2,6 +2,9 @@
 
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
+#include "core/GameUtil.h"
+#include "core/LanguageComponent.h"
+#include "core/LanguageEnum.h"
 #include "core/MainController.h"
 #include "core/Messages.h"
 #include "core/ResLoader.h"
@@ -50,6 +53,7 @@ void UI_Setting::BindButtons() {
   bind("TeamOfUs/MaskBG/CloseButton", [this] {
     if (mTeamOfUsGo) mTeamOfUsGo->SetActive(false);
   });
+  bind("Panel/ContactUsBtn", [] { GameUtil::SendFeedbackMail(); });
   bind("Panel/RestartBtn", [this] {
     EventCenter::Send(RestartGameMsg{0});
     CloseSelf(false);
@@ -86,6 +90,13 @@ void UI_Setting::SetIcon(engine::Image* icon, const char* on, const char* off, b
 void UI_Setting::OnShow(const std::any&) {
   if (mTeamOfUsGo) mTeamOfUsGo->SetActive(false);
   mNumInt = 0;
+}
+
+void UI_Setting::OnLanguageChange() {
+  auto* texts = gameObject().AddComponent<LanguageComponent>();
+  texts->Register("TeamOfUs/MaskBG/TitleText", LanguageEnum::team_of_us);
+  texts->Register("TeamOfUs/MaskBG/View/Mask/Content/Text1", LanguageEnum::team_of_us_des1);
+  texts->Register("TeamOfUs/MaskBG/View/Mask/Content/Text2", LanguageEnum::team_of_us_des2);
 }
 
 void UI_Setting::OnDebugTap() {

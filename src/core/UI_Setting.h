@@ -18,6 +18,7 @@ class UI_Setting : public UIWindowBase {
 
   void OnInit() override;
   void OnShow(const std::any& msg) override;
+  void OnLanguageChange() override;
 
  private:
   void BindButtons();

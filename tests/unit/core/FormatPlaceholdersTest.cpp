@@ -1,6 +1,6 @@
-#include "core/FormatPlaceholders.h"
-
 #include <gtest/gtest.h>
+
+#include "core/FormatPlaceholders.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ TEST(FormatPlaceholdersTest, FillsNumberedPlaceholdersAndLeavesEverythingElse) {
       {"", {"a"}, ""},
       {"no placeholders", {}, "no placeholders"},
   };
-  for (const Case& c : cases) EXPECT_EQ(FormatPlaceholders(c.pattern, c.params), c.expected) << c.pattern;
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatPlaceholders(c.pattern, c.params), c.expected) << c.pattern;
 }
 
 }  // namespace

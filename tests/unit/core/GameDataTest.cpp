@@ -1,10 +1,9 @@
-#include "core/GameData.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/GameData.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -164,7 +163,8 @@ Json EveryMemberChanged() {
     } else if (name == "GiveawaysFirstGet") {
       for (int i = 0; i < 11; i += 2) value[i] = true;
     } else if (name == "SaveStarData") {
-      value = Json::parse(R"([{"r": 1, "c": 2, "ColorIndex": 3}, {"r": 4, "c": 0, "ColorIndex": -1}])");
+      value =
+          Json::parse(R"([{"r": 1, "c": 2, "ColorIndex": 3}, {"r": 4, "c": 0, "ColorIndex": -1}])");
     }
   }
   return json;
@@ -204,19 +204,28 @@ TEST(GameDataTest, MembersOfTheWrongTypeAreSkippedAndLogged) {
   expected.Amazon = -7;
   expected.ShowIV = true;
   EXPECT_EQ(*read, expected);
-  const char* skipped[] = {"Gold",         "Key",          "Gem",     "FirstGetCash",
-                           "GroupId",      "RegisterTime", "GiveawaysFirstGet",
-                           "SaveStarData", "LoginDay",     "NewPlayerSteps"};
+  const char* skipped[] = {"Gold",
+                           "Key",
+                           "Gem",
+                           "FirstGetCash",
+                           "GroupId",
+                           "RegisterTime",
+                           "GiveawaysFirstGet",
+                           "SaveStarData",
+                           "LoginDay",
+                           "NewPlayerSteps"};
   EXPECT_EQ(log.lines.size(), std::size(skipped));
   for (const char* name : skipped) {
     bool named = false;
-    for (const auto& line : log.lines) named |= line.find(std::string(" ") + name + " ") != line.npos;
+    for (const auto& line : log.lines)
+      named |= line.find(std::string(" ") + name + " ") != line.npos;
     EXPECT_TRUE(named) << name;
   }
 }
 
 TEST(GameDataTest, StarCellsReadTheirMembers) {
-  auto read = GameData::FromJson(Json::parse(R"({"SaveStarData": [{"c": 3}, {"r": 2, "c": 1, "ColorIndex": 4}]})"));
+  auto read = GameData::FromJson(
+      Json::parse(R"({"SaveStarData": [{"c": 3}, {"r": 2, "c": 1, "ColorIndex": 4}]})"));
   ASSERT_TRUE(read);
   EXPECT_EQ(read->SaveStarData, (std::vector<SaveStarInfo>{{0, 3, 0}, {2, 1, 4}}));
 
@@ -241,9 +250,8 @@ TEST(GameDataTest, FragmentListsOfAnyLengthGetElevenEntries) {
     "FragmentNums": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13]
   })"));
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->GiveawaysFirstGet,
-            (std::vector<bool>{true, false, true, false, false, false, false, false, false, false,
-                               false}));
+  EXPECT_EQ(read->GiveawaysFirstGet, (std::vector<bool>{true, false, true, false, false, false,
+                                                        false, false, false, false, false}));
   EXPECT_EQ(read->FragmentNums, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   EXPECT_EQ(log.lines.size(), 2u);
 

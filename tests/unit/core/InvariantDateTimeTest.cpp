@@ -1,6 +1,6 @@
-#include "core/InvariantDateTime.h"
-
 #include <gtest/gtest.h>
+
+#include "core/InvariantDateTime.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "core/LanguageChangeEvent.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "core/LanguageChangeEvent.h"
 
 namespace {
 

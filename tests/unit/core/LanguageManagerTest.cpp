@@ -1,9 +1,8 @@
-#include "core/LanguageManager.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "core/LanguageManager.h"
 #include "core/MainController.h"
 #include "unit/core/LanguageTestBase.h"
 
@@ -84,11 +83,10 @@ TEST_F(LanguageManagerTest, AMissingKeyGivesTheNameFollowedByNotPresent) {
     std::string error;
   };
   int64_t mark = LogMark();
-  for (const Case& c : {Case{manager().GetText(LanguageEnum::spin), "spin不存在", "没有此枚举信息spin"},
-                        Case{manager().GetText("no_such_key"), "no_such_key不存在",
-                             "没有此枚举信息no_such_key"},
-                        Case{MainController::GetTextByName("lv", {"3"}), "lv不存在",
-                             "没有此枚举信息lv"}}) {
+  for (const Case& c :
+       {Case{manager().GetText(LanguageEnum::spin), "spin不存在", "没有此枚举信息spin"},
+        Case{manager().GetText("no_such_key"), "no_such_key不存在", "没有此枚举信息no_such_key"},
+        Case{MainController::GetTextByName("lv", {"3"}), "lv不存在", "没有此枚举信息lv"}}) {
     EXPECT_EQ(c.text, c.expected);
     EXPECT_TRUE(Contains(ErrorsSince(mark), c.error)) << c.error;
   }
@@ -184,7 +182,8 @@ TEST_F(LanguageManagerTest, InitRaisesTheChangeOnceWithTheNewTextsInPlace) {
 TEST_F(LanguageManagerTest, PayoutNameWithoutACountryRowFollowsTheLanguage) {
   std::vector<FixtureLanguage> languages;
   for (int n = 0; n < static_cast<int>(LanguageTypeEnum::LanguageTypeEnumCount); ++n)
-    languages.push_back({"L" + std::to_string(n), n, "Language/Texts/L" + std::to_string(n), Texts{}});
+    languages.push_back(
+        {"L" + std::to_string(n), n, "Language/Texts/L" + std::to_string(n), Texts{}});
   WriteLanguages(languages);
   StartWithFixtureAssets();
   SetDeviceRegion("ZZ");
@@ -203,7 +202,8 @@ TEST_F(LanguageManagerTest, PayoutNameWithoutACountryRowFollowsTheLanguage) {
 
 TEST_F(LanguageManagerTest, MainControllerFillsThePlaceholdersOnlyWhenGivenParameters) {
   WriteLanguages({{"English", 0, "Language/Texts/English",
-                   Texts{{"box_reward_tips1", 92, "Only {0} more to cash out {1}! {0} left."}}}});
+                   Texts{{"box_reward_tips1", static_cast<int>(LanguageEnum::box_reward_tips1),
+                          "Only {0} more to cash out {1}! {0} left."}}}});
   StartWithFixtureAssets();
   MainController::LanguageMgr().Init(LanguageTypeEnum::English);
 

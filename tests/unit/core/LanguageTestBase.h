@@ -1,10 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -70,10 +70,9 @@ class LanguageTestBase : public ::testing::Test {
   void WriteLanguages(const std::vector<FixtureLanguage>& languages) const {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const FixtureLanguage& language : languages) {
-      list.push_back(
-          {{"languageTypeName", language.name},
-           {"languageTypeEnum", language.number},
-           {"file", language.file}});
+      list.push_back({{"languageTypeName", language.name},
+                      {"languageTypeEnum", language.number},
+                      {"file", language.file}});
       if (language.texts) WriteTexts(language.file, *language.texts);
     }
     WriteAsset("Language/LanguageData.json", nlohmann::ordered_json{{"language", list}}.dump());
