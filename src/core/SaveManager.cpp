@@ -69,7 +69,7 @@ void SaveManager::MoveGiveawaysResetOntoGrid() {
   int64_t since = TimeFormat::SecondsSince(Data->GiveawaysRefreshTime);
   int64_t interval = GameConst::GiveawaysRefreshInterval;
   Data->GiveawaysRefreshTime =
-      TimeFormat::Now().AddSeconds(static_cast<double>(interval - since % interval + 1));
+      TimeFormat::Now().AddSeconds(static_cast<double>(interval - since % interval));
   ResetFragments();
 }
 
@@ -247,7 +247,7 @@ void SaveManager::AddReward(RewardType type, int amount, bool updateText) {
 
 void SaveManager::AddKeys(int amount, bool updateText) {
   int before = Data->Key;
-  if (amount <= 0 || before < 2)
+  if (amount <= 0 || before <= 2)
     Data->Key = static_cast<int>(std::clamp<int64_t>(int64_t{before} + amount, 0, 3));
   if (Data->Key != before && updateText) EventCenter::SendNew<KeyChangedMsg>();
 }

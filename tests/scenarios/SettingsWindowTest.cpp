@@ -6,6 +6,7 @@
 #include "core/MainController.h"
 #include "core/Messages.h"
 #include "core/UIManager.h"
+#include "core/LanguageEnum.h"
 #include "core/UI_Setting.h"
 #include "engine/assets/AudioSource.h"
 #include "engine/Engine.h"
@@ -102,5 +103,39 @@ TEST_F(SettingsWindowTest, ScreenshotShowsThePopupOverTheLoadingScreen) {
   engine::Color corner = graphics.ReadPixel(5, 5);
   EXPECT_LT(corner.r + corner.g + corner.b, 1.2f);
 }
+
+}  // namespace
+
+namespace {
+
+// The settings popup in a few languages with their own scripts: the texts come from the language
+// the device reports, and a screenshot of each is kept to look at.
+class LocalisedSettingsTest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(LocalisedSettingsTest, ShowsTheDeviceLanguage) {
+  auto [language, country] = GetParam();
+  GameOptions options = GameHarness::Defaults();
+  options.language = language;
+  options.country = country;
+  GameHarness game(options);
+  game.Frames(1);
+  ASSERT_NE(MainController::OpenWindow<UI_Setting>(std::any{}, nullptr, true), nullptr);
+  game.Advance(0.5);
+  std::filesystem::create_directories(TEST_OUTPUT_DIR);
+  std::string prefix = std::string(TEST_OUTPUT_DIR) + "/";
+  EXPECT_TRUE(game.session().Screenshot(prefix + "settings-" + language + ".png"));
+  game.Tap("UI_Setting/Panel/TeamOfUsBtn");
+  game.Frames(2);
+  EXPECT_EQ(game.Text("UI_Setting/Panel/Title"), MainController::GetText(LanguageEnum::Setting_Title));
+  EXPECT_EQ(game.Text("UI_Setting/TeamOfUs/MaskBG/View/Mask/Content/Text1"),
+            MainController::GetText(LanguageEnum::team_of_us_des1));
+  EXPECT_NE(game.Text("UI_Setting/Panel/Title"), "Settings");
+  EXPECT_TRUE(game.session().Screenshot(prefix + "about-" + language + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LocalisedSettingsTest,
+                         ::testing::Values(std::pair{"ja", "JP"}, std::pair{"hi", "IN"},
+                                           std::pair{"th", "TH"}, std::pair{"ru", "RU"}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 }  // namespace
