@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/GameConst.h"
 #include "core/GameSettings.h"
 #include "core/LanguageComponentReaders.h"
 #include "core/MainController.h"
@@ -336,6 +337,8 @@ json GameSession::State() const {
                 {"GiftBoxToShow", MainController::GiftBoxToShow},
                 {"GameWheelToShow", MainController::GameWheelToShow},
                 {"GemRewardToShow", MainController::GemRewardToShow}}}};
+  auto stored = PrefsUtil::GetJson(GameConst::SaveDataKey);
+  out["gameData"] = stored ? json::parse(stored->dump()) : json(nullptr);
   json windows = Windows();
   out["windows"] = windows["windows"];
   out["queue"] = windows["queue"];

@@ -1,7 +1,13 @@
 #include "core/AnimUtil.h"
 
 #include "core/AutoFitBg.h"
+#include "core/LanguageEnum.h"
 #include "core/LogUtil.h"
+#include "core/MainController.h"
+#include "core/MoneyFormat.h"
+#include "core/SaveManager.h"
+#include "core/SharedInstances.h"
+#include "engine/ui/Text.h"
 #include "engine/anim/Sequence.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/scene/GameObject.h"
@@ -75,4 +81,57 @@ void AnimUtil::PlayWindowHide(engine::RectTransform& window, std::function<void(
         if (cb) cb();
         if (mask) mask->SetActive(false);
       });
+}
+
+std::string AnimUtil::FormatRewardAmount(RewardType type, int amount) {
+  switch (type) {
+    case RewardType::Gold: return MoneyFormat::FormatThousands(amount);
+    case RewardType::Cash: return MoneyFormat::FormatCash(amount);
+    case RewardType::Amazon: return MoneyFormat::FormatAmazon(amount);
+    default: return std::to_string(amount);
+  }
+}
+
+void AnimUtil::AnimateBalanceText(engine::Text& text, RewardType type, int startAmount) {
+  int end = SaveManager::Instance().GetBalance(type);
+  AnimateCounter(text, startAmount, end, [type](int n) { return FormatRewardAmount(type, n); });
+}
+
+void AnimUtil::AnimateScoreText(engine::Text& text, int start, int end) {
+  AnimateCounter(text, start, end, [](int n) {
+    return MainController::GetText(LanguageEnum::score_with_num, {std::to_string(n)});
+  });
+}
+
+void AnimUtil::AnimateCounter(engine::Text& text, int start, int end,
+                              std::function<std::string(int)> format) {
+  static bool reset_registered = false;
+  if (!reset_registered) {
+    reset_registered = true;
+    SharedInstances::OnReset([] {
+      mAnim.clear();
+      reset_registered = false;
+    });
+  }
+  const engine::Text* key = &text;
+  if (auto running = mAnim.find(key); running != mAnim.end()) {
+    engine::Tween old = running->second.tween;
+    mAnim.erase(running);
+    old.Kill();
+  }
+  int id = next_counter_id_++;
+  engine::Weak<engine::Text> target(&text);
+  engine::Tween counter =
+      engine::Tweens()
+          .Float(static_cast<float>(start), static_cast<float>(end), 0.3f,
+                 [target, format = std::move(format)](float v) {
+                   if (engine::Text* t = target.Get()) t->SetText(format(static_cast<int>(std::lround(v))));
+                 })
+          .SetEase(engine::Ease::kLinear)
+          .SetTarget(&text)
+          .OnKill([key, id] {
+            auto it = mAnim.find(key);
+            if (it != mAnim.end() && it->second.id == id) mAnim.erase(it);
+          });
+  mAnim[key] = Counter{counter, id};
 }

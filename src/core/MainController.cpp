@@ -12,6 +12,7 @@
 #include "core/TimerManager.h"
 #include "core/UI_Loading.h"
 #include "engine/Engine.h"
+#include "engine/base/Clock.h"
 #include "engine/platform/Platform.h"
 #include "monetisation/GameSet.h"
 #include "monetisation/PackBManager.h"
@@ -28,6 +29,10 @@ void ResetFlags() {
 }
 
 }  // namespace
+
+GameData* MainController::UserData() { return SaveManager::Instance().Data.get(); }
+
+SaveManager& MainController::DataMgr() { return SaveManager::Instance(); }
 
 UIManager& MainController::UIMgr() { return UIManager::Instance(); }
 
@@ -126,7 +131,8 @@ void MainController::InitManagers() {
 
 void MainController::Update(float dt) {
   TimerManager::Instance().Tick(dt);
-  SaveManager::Instance().Tick(dt);
+  // Unscaled, so the once-a-second save also runs while the game's time is stopped.
+  SaveManager::Instance().Tick(engine::Engine::Current().clock().unscaledDeltaTime());
 }
 
 void MainController::OnApplicationFocus(bool hasFocus) {

@@ -17,6 +17,8 @@ namespace engine {
 class AudioSource;
 }
 class AudioManager;
+class SaveManager;
+class GameData;
 class LanguageManager;
 
 // The scene component that lives from the first frame to the end of the process, on the
@@ -40,6 +42,9 @@ class MainController : public engine::Component {
   // focus gain counts as a long absence.
   engine::DateTime LeaveTime = engine::DateTime::FromFields(1, 1, 1);
 
+  // The player record (null before it is loaded at start-up) and its owner.
+  static GameData* UserData();
+  static SaveManager& DataMgr();
   static UIManager& UIMgr();
   static AudioManager& AudioMgr();
   static LanguageManager& LanguageMgr();

@@ -4,6 +4,8 @@
 #include "core/GameUtil.h"
 #include "core/LogUtil.h"
 #include "core/ResLoader.h"
+#include "core/TableManager.h"
+#include "core/tables/PreUIConfig_Record.h"
 #include "core/WindowClasses.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -87,6 +89,12 @@ void UIManager::PreloadWindow(const std::string& className) {
   if (!view) return;
   view->gameObject().SetActive(false);
   mPreUiViewDic[className] = view;
+}
+
+void UIManager::PreloadConfiguredWindows() {
+  auto rows = TableManager::Instance().GetRows<PreUIConfig_Record>();
+  if (!rows) return;
+  for (const PreUIConfig_Record* row : *rows) PreloadWindow(row->Name());
 }
 
 UIView* UIManager::OpenWindow(const std::string& className, std::any msg,

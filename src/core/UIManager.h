@@ -51,6 +51,8 @@ class UIManager : public LazySingleton<UIManager> {
     PreloadWindow(TypeName<T>());
   }
   void PreloadWindow(const std::string& className);
+  // Preloads the window named by each row of the window preloading sheet, in sheet order.
+  void PreloadConfiguredWindows();
   const WindowClass* FindWindowType(const std::string& name) const;
   void ClearAll();
 
