@@ -1,5 +1,6 @@
 #include "core/MainController.h"
 
+#include "core/AdIdUtil.h"
 #include "core/AudioManager.h"
 #include "core/AndroidUtil.h"
 #include "core/FormatPlaceholders.h"
@@ -116,6 +117,7 @@ bool MainController::IsBackgroundInterstitialDue(bool rewardedAdCausedTheAbsence
 void MainController::Awake() {
   ResetFlags();
   SharedInstances::OnReset(ResetFlags);
+  AdIdUtil::Request();
 }
 
 void MainController::Start() { InitManagers(); }

@@ -15,6 +15,9 @@ class AndroidBridge {
     std::string localeLanguage = "en";
     std::string localeCountry = "US";
     std::string model = "Desktop";
+    // The advertising identifier the device answers with, and whether tracking is allowed.
+    std::string advertisingId = "00000000-0000-4000-8000-000000000000";
+    bool trackingEnabled = true;
   };
 
   static AndroidBridge& Instance();
