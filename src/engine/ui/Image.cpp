@@ -31,10 +31,12 @@ class Painter {
       : out_(out),
         to_screen_(to_screen),
         prototype_(DrawList::MakeVertex({}, color, {})),
-        texture_(texture) {}
+        texture_(texture),
+        snap_to_pixels_(to_screen.b == 0.f && to_screen.c == 0.f) {}
 
-  uint32_t AddVertex(Vec2 local, Vec2 uv) {
+  uint32_t AddVertex(Vec2 local, Vec2 uv, bool snap = false) {
     Vec2 p = to_screen_.Apply(local);
+    if (snap) p = {std::round(p.x), std::round(p.y)};
     Vertex v = prototype_;
     v.x = p.x;
     v.y = p.y;
@@ -44,20 +46,25 @@ class Painter {
   }
   // Corners from the top-left, clockwise on screen: the order in which SDL's software renderer
   // recognises an upright quad and draws it as a filtered blit instead of two triangles.
+  // Upright quads are put on whole pixels, so the pieces of a nine-sliced sprite meet without
+  // seams at any output scale.
   void AddQuad(const TexturedRect& r) {
-    uint32_t first = AddVertex({r.rect.x, r.rect.yMax()}, {r.uv_min.x, r.uv_max.y});
-    AddVertex(r.rect.max(), r.uv_max);
-    AddVertex({r.rect.xMax(), r.rect.y}, {r.uv_max.x, r.uv_min.y});
-    AddVertex(r.rect.min(), r.uv_min);
+    bool snap = snap_to_pixels_;
+    uint32_t first = AddVertex({r.rect.x, r.rect.yMax()}, {r.uv_min.x, r.uv_max.y}, snap);
+    AddVertex(r.rect.max(), r.uv_max, snap);
+    AddVertex({r.rect.xMax(), r.rect.y}, {r.uv_max.x, r.uv_min.y}, snap);
+    AddVertex(r.rect.min(), r.uv_min, snap);
     out_.AddQuad(texture_, first);
   }
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c) { out_.AddTriangle(texture_, a, b, c); }
+  bool upright() const { return snap_to_pixels_; }
 
  private:
   DrawList& out_;
   const Affine2& to_screen_;
   Vertex prototype_;
   const Texture* texture_;
+  bool snap_to_pixels_;
 };
 
 TexturedRect SpriteArea(const Rect& rect, const Sprite* sprite) {
@@ -109,6 +116,18 @@ void PaintSliced(Painter& painter, const TexturedRect& area, const Sprite& sprit
   std::array<float, 4> xs = {r.x, r.x + b.left, r.xMax() - b.right, r.xMax()};
   std::array<float, 4> ys = {r.yMax(), r.yMax() - b.top, r.y + b.bottom, r.y};
 
+  if (painter.upright()) {
+    // Nine separate whole-pixel quads: each samples only its own part of the sprite, so no
+    // border texel bleeds into a stretched piece and no seam opens between pieces.
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col) {
+        if (row == 1 && col == 1 && !fill_center) continue;
+        if (xs[col + 1] <= xs[col] || ys[row + 1] >= ys[row]) continue;
+        Rect piece{xs[col], ys[row + 1], xs[col + 1] - xs[col], ys[row] - ys[row + 1]};
+        painter.AddQuad({piece, {us[col], vs[row + 1]}, {us[col + 1], vs[row]}});
+      }
+    return;
+  }
   uint32_t first = 0;
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 4; ++col) {
