@@ -16,9 +16,9 @@ constexpr double kFilterTail = 0.05;
 // at `mix`.
 class EchoLine {
  public:
-  explicit EchoLine(const EchoSpec& spec)
-      : spec_(spec),
-        line_(std::max<size_t>(1, static_cast<size_t>(std::lround(spec.delay * kSampleRate))),
+  explicit EchoLine(const EchoSpec& settings)
+      : spec_(settings),
+        line_(std::max<size_t>(1, static_cast<size_t>(std::lround(settings.delay * kSampleRate))),
               0.0) {}
 
   double Process(double input) {

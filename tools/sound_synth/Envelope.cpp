@@ -12,7 +12,7 @@ constexpr double kSixtyDb = 6.907755278982137;
 
 }  // namespace
 
-Envelope::Envelope(const EnvelopeSpec& spec, double gate) : spec_(spec), gate_(gate) {}
+Envelope::Envelope(const EnvelopeSpec& settings, double gate) : spec_(settings), gate_(gate) {}
 
 double Envelope::Level(double time) const {
   if (time < 0.0) return 0.0;

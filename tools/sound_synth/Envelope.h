@@ -8,7 +8,7 @@ namespace sound_synth {
 // linearly; decay and release fall exponentially, reaching -60 dB after their times.
 class Envelope {
  public:
-  Envelope(const EnvelopeSpec& spec, double gate);
+  Envelope(const EnvelopeSpec& settings, double gate);
 
   double Level(double time) const;
   // Seconds after which the level stays below -60 dB.

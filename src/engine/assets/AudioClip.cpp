@@ -36,15 +36,15 @@ uint64_t ReadLittleEndian(const Bytes& bytes, size_t offset, int count) {
 }
 
 std::optional<float> WavLength(const Bytes& bytes) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* samples = nullptr;
   Uint32 size = 0;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &samples, &size)) return std::nullopt;
+  if (!SDL_LoadWAV_RW(rw, 1, &wav, &samples, &size)) return std::nullopt;
   SDL_FreeWAV(samples);
-  int frame_bytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (frame_bytes <= 0 || spec.freq <= 0) return std::nullopt;
-  return static_cast<float>(static_cast<double>(size / frame_bytes) / spec.freq);
+  int frame_bytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+  if (frame_bytes <= 0 || wav.freq <= 0) return std::nullopt;
+  return static_cast<float>(static_cast<double>(size / frame_bytes) / wav.freq);
 }
 
 // An Ogg Vorbis stream lasts as many samples as the granule position of its last page; the
