@@ -13,9 +13,13 @@ namespace {
 
 using nlohmann::json;
 
-json Fail(const std::string& error) { return {{"ok", false}, {"error", error}}; }
+json Fail(const std::string& error) {
+  return {{"ok", false}, {"error", error}};
+}
 
-json Ok() { return {{"ok", true}}; }
+json Ok() {
+  return {{"ok", true}};
+}
 
 bool ReadString(const json& c, const char* key, std::string& out) {
   auto it = c.find(key);

@@ -109,14 +109,16 @@ bool GameSession::Boot(const GameOptions& options) {
   log_sink_ = engine::Log::AddSink([this](const engine::LogLine& line) {
     if (log_file_) log_file_ << line.text << '\n';
   });
-  for (const auto& [name, value] : options_.settings) GameSettings::Instance().Override(name, value);
+  for (const auto& [name, value] : options_.settings)
+    GameSettings::Instance().Override(name, value);
 
   std::unique_ptr<engine::Platform> platform = MakePlatform(options_, headless_platform_);
   if (!platform) return false;
   engine::EngineOptions engine_options;
   engine_options.seed = options_.seed.value_or(engine::Random::EntropySeed());
   engine_options.asset_roots = options_.extra_asset_roots;
-  for (const auto& root : engine::Resources::DefaultRoots()) engine_options.asset_roots.push_back(root);
+  for (const auto& root : engine::Resources::DefaultRoots())
+    engine_options.asset_roots.push_back(root);
   engine_ = std::make_unique<engine::Engine>(std::move(platform), engine_options);
 
   auto store = engine::KeyValueStore::Open(options_.data_dir / "prefs.sqlite");
@@ -275,7 +277,8 @@ void GameSession::Focus(bool gained) {
 }
 
 void GameSession::Pause(bool paused) {
-  Headless().InjectAppEvent(paused ? engine::AppEventKind::kPaused : engine::AppEventKind::kResumed);
+  Headless().InjectAppEvent(paused ? engine::AppEventKind::kPaused
+                                   : engine::AppEventKind::kResumed);
   Frames(1);
 }
 
@@ -345,4 +348,6 @@ json GameSession::State() const {
   return out;
 }
 
-bool GameSession::Screenshot(const std::string& file) { return engine_->SaveScreenshot(file); }
+bool GameSession::Screenshot(const std::string& file) {
+  return engine_->SaveScreenshot(file);
+}

@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -59,7 +58,8 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", frames, "Headless without --driver: frames to run (default 1)")
       ->check(CLI::PositiveNumber);
   cli.add_option("--screenshot", screenshot, "Headless without --driver: PNG of the last frame");
-  cli.add_option("--android-version", options.android_version, "Android version the device reports");
+  cli.add_option("--android-version", options.android_version,
+                 "Android version the device reports");
   cli.add_flag("--notch", options.notch, "The device reports a notch");
   cli.add_option("--setting", settings, "name=value override of a game setting");
   CLI11_PARSE(cli, argc, argv);

@@ -2,6 +2,10 @@
 
 #include "sdk/AndroidBridge.h"
 
-std::string AndroidUtil::LocaleLanguage() { return AndroidBridge::Instance().device().localeLanguage; }
+std::string AndroidUtil::LocaleLanguage() {
+  return AndroidBridge::Instance().device().localeLanguage;
+}
 
-std::string AndroidUtil::CountryCode() { return AndroidBridge::Instance().device().localeCountry; }
+std::string AndroidUtil::CountryCode() {
+  return AndroidBridge::Instance().device().localeCountry;
+}

@@ -7,12 +7,12 @@
 #include "core/MoneyFormat.h"
 #include "core/SaveManager.h"
 #include "core/SharedInstances.h"
-#include "engine/ui/Text.h"
 #include "engine/anim/Sequence.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -85,10 +85,14 @@ void AnimUtil::PlayWindowHide(engine::RectTransform& window, std::function<void(
 
 std::string AnimUtil::FormatRewardAmount(RewardType type, int amount) {
   switch (type) {
-    case RewardType::Gold: return MoneyFormat::FormatThousands(amount);
-    case RewardType::Cash: return MoneyFormat::FormatCash(amount);
-    case RewardType::Amazon: return MoneyFormat::FormatAmazon(amount);
-    default: return std::to_string(amount);
+    case RewardType::Gold:
+      return MoneyFormat::FormatThousands(amount);
+    case RewardType::Cash:
+      return MoneyFormat::FormatCash(amount);
+    case RewardType::Amazon:
+      return MoneyFormat::FormatAmazon(amount);
+    default:
+      return std::to_string(amount);
   }
 }
 
@@ -121,17 +125,17 @@ void AnimUtil::AnimateCounter(engine::Text& text, int start, int end,
   }
   int id = next_counter_id_++;
   engine::Weak<engine::Text> target(&text);
-  engine::Tween counter =
-      engine::Tweens()
-          .Float(static_cast<float>(start), static_cast<float>(end), 0.3f,
-                 [target, format = std::move(format)](float v) {
-                   if (engine::Text* t = target.Get()) t->SetText(format(static_cast<int>(std::lround(v))));
-                 })
-          .SetEase(engine::Ease::kLinear)
-          .SetTarget(&text)
-          .OnKill([key, id] {
-            auto it = mAnim.find(key);
-            if (it != mAnim.end() && it->second.id == id) mAnim.erase(it);
-          });
+  engine::Tween counter = engine::Tweens()
+                              .Float(static_cast<float>(start), static_cast<float>(end), 0.3f,
+                                     [target, format = std::move(format)](float v) {
+                                       if (engine::Text* t = target.Get())
+                                         t->SetText(format(static_cast<int>(std::lround(v))));
+                                     })
+                              .SetEase(engine::Ease::kLinear)
+                              .SetTarget(&text)
+                              .OnKill([key, id] {
+                                auto it = mAnim.find(key);
+                                if (it != mAnim.end() && it->second.id == id) mAnim.erase(it);
+                              });
   mAnim[key] = Counter{counter, id};
 }

@@ -12,7 +12,8 @@
 namespace {
 
 std::shared_ptr<engine::AudioClip> LoadClip(const std::string& name) {
-  return engine::Engine::Current().resources().LoadAudioClip(std::string(SoundConst::LoadPath) + name);
+  return engine::Engine::Current().resources().LoadAudioClip(std::string(SoundConst::LoadPath) +
+                                                             name);
 }
 
 engine::AudioSource::Settings SilentSource() {

@@ -16,9 +16,8 @@ class EventCenter : public LazySingleton<EventCenter> {
  public:
   template <class M>
   static void Subscribe(const void* owner, std::function<void(const M&)> handler) {
-    Instance().Add(typeid(M), owner, [h = std::move(handler)](const void* m) {
-      h(*static_cast<const M*>(m));
-    });
+    Instance().Add(typeid(M), owner,
+                   [h = std::move(handler)](const void* m) { h(*static_cast<const M*>(m)); });
   }
   template <class M>
   static void Unsubscribe(const void* owner) {

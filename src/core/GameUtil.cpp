@@ -4,11 +4,11 @@
 
 #include <cctype>
 
+#include "core/SaveManager.h"
+#include "core/TimeFormat.h"
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
-#include "core/SaveManager.h"
-#include "core/TimeFormat.h"
 #include "monetisation/SdkConfig.h"
 #include "sdk/AndroidBridge.h"
 
@@ -57,13 +57,16 @@ void GameUtil::SetInputBlocked(bool blocked) {
   engine::Engine::Current().eventSystem().SetInputBlocked(blocked);
 }
 
-std::string GameUtil::AppVersion() { return GAME_VERSION; }
+std::string GameUtil::AppVersion() {
+  return GAME_VERSION;
+}
 
 void GameUtil::SendFeedbackMail() {
   const GameData* data = SaveManager::Instance().Data.get();
   if (!data) return;
   const AndroidBridge& bridge = AndroidBridge::Instance();
-  int android_version = bridge.CallStaticInt("com.Gradle.AndroidUtil", "GetAndroidVersion").value_or(0);
+  int android_version =
+      bridge.CallStaticInt("com.Gradle.AndroidUtil", "GetAndroidVersion").value_or(0);
   const SdkConfig::Basic& basic = SdkConfig::Instance().basic;
   std::string subject = EscapeForMail("Question from " + basic.gameName);
   std::string body = "\n\n\n------------------------------------\n";

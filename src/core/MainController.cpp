@@ -1,8 +1,8 @@
 #include "core/MainController.h"
 
 #include "core/AdIdUtil.h"
-#include "core/AudioManager.h"
 #include "core/AndroidUtil.h"
+#include "core/AudioManager.h"
 #include "core/FormatPlaceholders.h"
 #include "core/LanguageManager.h"
 #include "core/PrefsUtil.h"
@@ -31,15 +31,25 @@ void ResetFlags() {
 
 }  // namespace
 
-GameData* MainController::UserData() { return SaveManager::Instance().Data.get(); }
+GameData* MainController::UserData() {
+  return SaveManager::Instance().Data.get();
+}
 
-SaveManager& MainController::DataMgr() { return SaveManager::Instance(); }
+SaveManager& MainController::DataMgr() {
+  return SaveManager::Instance();
+}
 
-UIManager& MainController::UIMgr() { return UIManager::Instance(); }
+UIManager& MainController::UIMgr() {
+  return UIManager::Instance();
+}
 
-AudioManager& MainController::AudioMgr() { return AudioManager::Instance(); }
+AudioManager& MainController::AudioMgr() {
+  return AudioManager::Instance();
+}
 
-LanguageManager& MainController::LanguageMgr() { return LanguageManager::Instance(); }
+LanguageManager& MainController::LanguageMgr() {
+  return LanguageManager::Instance();
+}
 
 std::string MainController::GetText(LanguageEnum key, const std::vector<std::string>& params) {
   std::string text = LanguageMgr().GetText(key);
@@ -52,29 +62,42 @@ std::string MainController::GetTextByName(const std::string& name,
   return params.empty() ? text : FormatPlaceholders(text, params);
 }
 
-bool MainController::IsPackB() { return PackBManager::Instance().IsPackB(); }
+bool MainController::IsPackB() {
+  return PackBManager::Instance().IsPackB();
+}
 
-bool MainController::OpenHaptic() { return PrefsUtil::GetBool(kHapticKey, true); }
+bool MainController::OpenHaptic() {
+  return PrefsUtil::GetBool(kHapticKey, true);
+}
 
-void MainController::SetOpenHaptic(bool on) { PrefsUtil::SetBool(kHapticKey, on); }
+void MainController::SetOpenHaptic(bool on) {
+  PrefsUtil::SetBool(kHapticKey, on);
+}
 
 bool MainController::IsAnyPopupOpen() {
-  return UIMgr().HasActiveWindow(UILayer::PopupLayer) || UIMgr().HasActiveWindow(UILayer::MainLayer);
+  return UIMgr().HasActiveWindow(UILayer::PopupLayer) ||
+         UIMgr().HasActiveWindow(UILayer::MainLayer);
 }
 
 engine::AudioSource* MainController::PlaySound(const std::string& name) {
   return AudioMgr().PlayEffect(name, false, 1.f);
 }
 
-void MainController::PlayClickSound() { PlaySound(SoundConst::Button); }
+void MainController::PlayClickSound() {
+  PlaySound(SoundConst::Button);
+}
 
-void MainController::PlaySettlementSound() { PlaySound("game_settlement"); }
+void MainController::PlaySettlementSound() {
+  PlaySound("game_settlement");
+}
 
 void MainController::PlayHapticTick() {
   if (OpenHaptic()) engine::Engine::Current().platform().Vibrate(10, 0.3f);
 }
 
-void MainController::SaveAll() { SaveManager::Instance().Save(); }
+void MainController::SaveAll() {
+  SaveManager::Instance().Save();
+}
 
 LanguageTypeEnum MainController::LanguageForDevice(const std::string& systemLanguage,
                                                    const std::string& systemRegion,
@@ -94,7 +117,8 @@ LanguageTypeEnum MainController::LanguageForDevice(const std::string& systemLang
   if (localeLanguage == "lo") return LanguageTypeEnum::Laothian;
   if (localeLanguage == "fil") return LanguageTypeEnum::Pilipinas;
   size_t dash = localeLanguage.find('-');
-  std::string code = dash != std::string::npos && dash > 0 ? localeLanguage.substr(0, dash) : localeLanguage;
+  std::string code =
+      dash != std::string::npos && dash > 0 ? localeLanguage.substr(0, dash) : localeLanguage;
   if (code == "hi") return LanguageTypeEnum::Hindi;
   return fallback;
 }
@@ -120,7 +144,9 @@ void MainController::Awake() {
   AdIdUtil::Request();
 }
 
-void MainController::Start() { InitManagers(); }
+void MainController::Start() {
+  InitManagers();
+}
 
 void MainController::InitManagers() {
   TableManager::Instance().LoadAll();
@@ -148,4 +174,6 @@ void MainController::OnApplicationPause(bool paused) {
   if (paused) SaveAll();
 }
 
-void MainController::OnApplicationQuit() { SaveAll(); }
+void MainController::OnApplicationQuit() {
+  SaveAll();
+}

@@ -17,7 +17,8 @@ class ResLoader : public LazySingleton<ResLoader> {
  public:
   // A new instance of the template at `path` under `parent` (or at the scene root); nullptr after
   // logging when there is none.
-  static engine::GameObject* Instantiate(const std::string& path, engine::GameObject* parent = nullptr);
+  static engine::GameObject* Instantiate(const std::string& path,
+                                         engine::GameObject* parent = nullptr);
   static std::string LoadText(const std::string& path);
 
   const engine::Sprite* GetSprite(const std::string& atlasName, const std::string& spriteName);

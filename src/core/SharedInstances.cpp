@@ -9,7 +9,9 @@ std::vector<std::function<void()>>& Hooks() {
 }
 }  // namespace
 
-void SharedInstances::OnReset(std::function<void()> reset) { Hooks().push_back(std::move(reset)); }
+void SharedInstances::OnReset(std::function<void()> reset) {
+  Hooks().push_back(std::move(reset));
+}
 
 void SharedInstances::ResetAll() {
   auto hooks = std::move(Hooks());

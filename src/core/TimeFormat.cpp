@@ -8,7 +8,9 @@
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
 
-engine::DateTime TimeFormat::Now() { return engine::Engine::Current().clock().Now(); }
+engine::DateTime TimeFormat::Now() {
+  return engine::Engine::Current().clock().Now();
+}
 
 namespace {
 
@@ -19,19 +21,29 @@ int64_t CeilNonNegative(double value) {
 
 }  // namespace
 
-int64_t TimeFormat::SecondsSince(const DateTime& t) { return CeilNonNegative(Now().SecondsSince(t)); }
+int64_t TimeFormat::SecondsSince(const DateTime& t) {
+  return CeilNonNegative(Now().SecondsSince(t));
+}
 
-int64_t TimeFormat::SecondsUntil(const DateTime& t) { return CeilNonNegative(t.SecondsSince(Now())); }
+int64_t TimeFormat::SecondsUntil(const DateTime& t) {
+  return CeilNonNegative(t.SecondsSince(Now()));
+}
 
 int64_t TimeFormat::MillisecondsUntil(const DateTime& t) {
   return CeilNonNegative(t.SecondsSince(Now()) * 1000.0);
 }
 
-bool TimeFormat::IsPast(const DateTime& t) { return t < Now(); }
+bool TimeFormat::IsPast(const DateTime& t) {
+  return t < Now();
+}
 
-bool TimeFormat::IsOtherDay(const DateTime& t) { return t.Date() != Now().Date(); }
+bool TimeFormat::IsOtherDay(const DateTime& t) {
+  return t.Date() != Now().Date();
+}
 
-TimeFormat::DateTime TimeFormat::EndOfToday() { return Now().Date().AddDays(1).AddSeconds(-1); }
+TimeFormat::DateTime TimeFormat::EndOfToday() {
+  return Now().Date().AddDays(1).AddSeconds(-1);
+}
 
 int TimeFormat::DaysSinceRegister() {
   const GameData* data = SaveManager::Instance().Data.get();
@@ -39,9 +51,13 @@ int TimeFormat::DaysSinceRegister() {
   return static_cast<int>(std::floor(Now().SecondsSince(data->RegisterTime) / 86400.0));
 }
 
-bool TimeFormat::ApproxEqual(double a, double b) { return std::fabs(a - b) < 0.0001; }
+bool TimeFormat::ApproxEqual(double a, double b) {
+  return std::fabs(a - b) < 0.0001;
+}
 
-bool TimeFormat::GreaterOrApproxEqual(double a, double b) { return a > b || ApproxEqual(a, b); }
+bool TimeFormat::GreaterOrApproxEqual(double a, double b) {
+  return a > b || ApproxEqual(a, b);
+}
 
 std::string TimeFormat::FormatHms(int64_t s) {
   return fmt::format("{:02}:{:02}:{:02}", s / 3600, s % 3600 / 60, s % 60);
@@ -61,11 +77,17 @@ std::string TimeFormat::FormatHmsHundredths(int64_t ms) {
   return fmt::format("{:02}:{:02}:{:02}:{:02}", s / 3600, s % 3600 / 60, s % 60, ms % 1000 / 10);
 }
 
-std::string TimeFormat::FormatCountdownHms(const DateTime& t) { return FormatHms(SecondsUntil(t)); }
+std::string TimeFormat::FormatCountdownHms(const DateTime& t) {
+  return FormatHms(SecondsUntil(t));
+}
 
-std::string TimeFormat::FormatCountdownDhms(const DateTime& t) { return FormatDhms(SecondsUntil(t)); }
+std::string TimeFormat::FormatCountdownDhms(const DateTime& t) {
+  return FormatDhms(SecondsUntil(t));
+}
 
-std::string TimeFormat::FormatCountdownDhm(const DateTime& t) { return FormatDhm(SecondsUntil(t)); }
+std::string TimeFormat::FormatCountdownDhm(const DateTime& t) {
+  return FormatDhm(SecondsUntil(t));
+}
 
 std::string TimeFormat::FormatCountdownMs(const DateTime& t) {
   return FormatHmsHundredths(MillisecondsUntil(t));

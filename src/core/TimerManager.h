@@ -21,8 +21,8 @@ class TimerManager : public LazySingleton<TimerManager> {
                 std::function<void()> onRelease = nullptr) {
     engine::Weak<engine::Object> life;
     if constexpr (std::is_base_of_v<engine::Object, Owner>) life = owner;
-    Add(owner, std::is_base_of_v<engine::Object, Owner>, life, interval, times,
-        std::move(callback), delay, std::move(onCompleted), std::move(onRelease));
+    Add(owner, std::is_base_of_v<engine::Object, Owner>, life, interval, times, std::move(callback),
+        delay, std::move(onCompleted), std::move(onRelease));
   }
   void Tick(float dt);
   void RemoveTimer(const void* owner);

@@ -5,8 +5,8 @@
 #include "core/LogUtil.h"
 #include "core/ResLoader.h"
 #include "core/TableManager.h"
-#include "core/tables/PreUIConfig_Record.h"
 #include "core/WindowClasses.h"
+#include "core/tables/PreUIConfig_Record.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Platform.h"
@@ -101,7 +101,8 @@ UIView* UIManager::OpenWindow(const std::string& className, std::any msg,
                               std::function<void()> showCallBack, bool delay) {
   UIView* view = mUiViewDic.count(className) ? mUiViewDic[className].Get() : nullptr;
   if (!view) {
-    if (UIView* preloaded = mPreUiViewDic.count(className) ? mPreUiViewDic[className].Get() : nullptr) {
+    if (UIView* preloaded =
+            mPreUiViewDic.count(className) ? mPreUiViewDic[className].Get() : nullptr) {
       mPreUiViewDic.erase(className);
       view = preloaded;
       view->OnInit();
@@ -157,7 +158,8 @@ void UIManager::Show(UIView* view, const std::any& msg, std::function<void()> sh
 }
 
 void UIManager::CloseWindow(const std::string& className, std::function<void()> hideCallBack) {
-  if (UIView* window = GetLoadedWindow(className)) CloseWindow(window, std::move(hideCallBack), false);
+  if (UIView* window = GetLoadedWindow(className))
+    CloseWindow(window, std::move(hideCallBack), false);
 }
 
 void UIManager::CloseWindow(UIView* window, std::function<void()> hideCallBack, bool destroy) {

@@ -31,10 +31,11 @@ class UIManager : public LazySingleton<UIManager> {
   template <class T>
   T* OpenWindow(std::any msg = {}, std::function<void()> showCallBack = nullptr,
                 bool delay = false) {
-    return dynamic_cast<T*>(OpenWindow(TypeName<T>(), std::move(msg), std::move(showCallBack), delay));
+    return dynamic_cast<T*>(
+        OpenWindow(TypeName<T>(), std::move(msg), std::move(showCallBack), delay));
   }
-  UIView* OpenWindow(const std::string& className, std::any msg,
-                     std::function<void()> showCallBack, bool delay);
+  UIView* OpenWindow(const std::string& className, std::any msg, std::function<void()> showCallBack,
+                     bool delay);
 
   template <class T>
   void CloseWindow(std::function<void()> hideCallBack = nullptr) {

@@ -2,6 +2,10 @@
 
 #include "core/UIManager.h"
 
-void UIView::CloseSelf(bool destroy) { UIManager::Instance().CloseWindow(this, nullptr, destroy); }
+void UIView::CloseSelf(bool destroy) {
+  UIManager::Instance().CloseWindow(this, nullptr, destroy);
+}
 
-void UIView::CloseSelfNow(bool destroy) { UIManager::Instance().CloseWindowNow(this, destroy); }
+void UIView::CloseSelfNow(bool destroy) {
+  UIManager::Instance().CloseWindowNow(this, destroy);
+}

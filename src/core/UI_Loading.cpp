@@ -21,7 +21,8 @@ void UI_Loading::OnInit() {
   mProgressText = FindChild<engine::Text>(root, "ProgressBar/Text");
   mTipsText = FindChild<engine::Text>(root, "TipsText");
   mContactUsButton = FindChild<engine::Button>(root, "ContactUsButton");
-  if (mContactUsButton) mContactUsButton->onClick().AddListener([] { GameUtil::SendFeedbackMail(); });
+  if (mContactUsButton)
+    mContactUsButton->onClick().AddListener([] { GameUtil::SendFeedbackMail(); });
   if (auto* debug = FindChild<engine::Button>(root, "DebugBtn"))
     debug->onClick().AddListener([this] { OnDebugTap(); });
   if (mTipsText) mTipsText->SetText("");
@@ -32,7 +33,9 @@ void UI_Loading::OnShow(const std::any&) {
   engine::Engine::Current().tasks().Start(LoadingRun(), this);
 }
 
-float UI_Loading::progress() const { return mProgressImage ? mProgressImage->fillAmount() : 0.f; }
+float UI_Loading::progress() const {
+  return mProgressImage ? mProgressImage->fillAmount() : 0.f;
+}
 
 void UI_Loading::ShowProgress(float timer) {
   float fraction = timer / loadingMaxTime;

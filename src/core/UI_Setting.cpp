@@ -83,7 +83,8 @@ void UI_Setting::RefreshIcons() {
 
 void UI_Setting::SetIcon(engine::Image* icon, const char* on, const char* off, bool state) {
   if (!icon) return;
-  if (const engine::Sprite* sprite = ResLoader::Instance().GetSprite(SPRITE_ATLAS_NAME, state ? on : off))
+  if (const engine::Sprite* sprite =
+          ResLoader::Instance().GetSprite(SPRITE_ATLAS_NAME, state ? on : off))
     icon->SetSprite(sprite);
 }
 

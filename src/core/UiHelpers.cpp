@@ -16,8 +16,9 @@ void HideForSeconds(engine::Button& button, float seconds) {
   object.SetActive(false);
   engine::Weak<engine::GameObject> weak(&object);
   engine::Tweens()
-      .DelayedCall(seconds, [weak] {
-        if (weak) weak->SetActive(true);
-      })
+      .DelayedCall(seconds,
+                   [weak] {
+                     if (weak) weak->SetActive(true);
+                   })
       .SetUpdate(true);
 }

@@ -22,14 +22,14 @@ void WindowClasses::RegisterAll() {
 
 void WindowClasses::RegisterTemplateReaders(engine::ComponentRegistry& registry) {
   for (const auto& [name, window_class] : Table()) {
-    registry.Register(name, [add = window_class.add](engine::GameObject& object,
-                                                     const nlohmann::json& fields,
-                                                     engine::TemplateContext& ctx) {
-      UIView* view = add(object);
-      int layer = static_cast<int>(view->mLayer);
-      if (!ctx.ReadInt(fields, "layer", layer)) return false;
-      view->mLayer = static_cast<UILayer>(layer);
-      return true;
-    });
+    registry.Register(
+        name, [add = window_class.add](engine::GameObject& object, const nlohmann::json& fields,
+                                       engine::TemplateContext& ctx) {
+          UIView* view = add(object);
+          int layer = static_cast<int>(view->mLayer);
+          if (!ctx.ReadInt(fields, "layer", layer)) return false;
+          view->mLayer = static_cast<UILayer>(layer);
+          return true;
+        });
   }
 }

@@ -24,9 +24,9 @@ class WindowClasses {
   template <class T>
   static void Register() {
     const std::string& name = TypeName<T>();
-    Table()[name] = WindowClass{
-        name, [](engine::GameObject& o) -> UIView* { return o.GetComponent<T>(); },
-        [](engine::GameObject& o) -> UIView* { return o.AddComponent<T>(); }};
+    Table()[name] =
+        WindowClass{name, [](engine::GameObject& o) -> UIView* { return o.GetComponent<T>(); },
+                    [](engine::GameObject& o) -> UIView* { return o.AddComponent<T>(); }};
   }
   static const WindowClass* Find(const std::string& name);
   // Registers every window class of the game (once per process).

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/anim/TweenManager.h"
+#include "engine/assets/FontLibrary.h"
 #include "engine/assets/Resources.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/base/Clock.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/assets/FontLibrary.h"
 
 namespace engine {
 
@@ -54,9 +54,13 @@ Engine& Engine::Current() {
   return *current_engine;
 }
 
-bool Engine::HasCurrent() { return current_engine != nullptr; }
+bool Engine::HasCurrent() {
+  return current_engine != nullptr;
+}
 
-Clock& Engine::clock() { return platform_->clock(); }
+Clock& Engine::clock() {
+  return platform_->clock();
+}
 
 std::vector<Canvas*> Engine::RootCanvases() const {
   std::vector<Canvas*> canvases;
@@ -75,17 +79,27 @@ void Engine::FitCanvasesToScreen() {
 
 void Engine::HandleAppEvent(const AppEvent& event) {
   switch (event.kind) {
-    case AppEventKind::kFocusGained: scene_->BroadcastFocus(true); break;
-    case AppEventKind::kFocusLost: scene_->BroadcastFocus(false); break;
-    case AppEventKind::kPaused: scene_->BroadcastPause(true); break;
-    case AppEventKind::kResumed: scene_->BroadcastPause(false); break;
+    case AppEventKind::kFocusGained:
+      scene_->BroadcastFocus(true);
+      break;
+    case AppEventKind::kFocusLost:
+      scene_->BroadcastFocus(false);
+      break;
+    case AppEventKind::kPaused:
+      scene_->BroadcastPause(true);
+      break;
+    case AppEventKind::kResumed:
+      scene_->BroadcastPause(false);
+      break;
     case AppEventKind::kQuit:
       if (!quit_broadcast_) {
         quit_broadcast_ = true;
         scene_->BroadcastQuit();
       }
       break;
-    case AppEventKind::kResized: FitCanvasesToScreen(); break;
+    case AppEventKind::kResized:
+      FitCanvasesToScreen();
+      break;
   }
   if (app_event_listener_) app_event_listener_(event);
 }
@@ -124,7 +138,9 @@ const DrawList& Engine::BuildDrawList() {
   return draw_list_;
 }
 
-void Engine::RenderFrame() { platform_->graphics().Render(BuildDrawList(), clear_color_); }
+void Engine::RenderFrame() {
+  platform_->graphics().Render(BuildDrawList(), clear_color_);
+}
 
 bool Engine::SaveScreenshot(const std::filesystem::path& file) {
   RenderFrame();

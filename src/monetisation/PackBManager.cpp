@@ -9,9 +9,13 @@ bool PackBManager::IsPackB() const {
   return PrefsUtil::GetBool(kPackBKey, false);
 }
 
-bool PackBManager::HasRealSet() const { return PrefsUtil::GetBool(kRealSetKey, false); }
+bool PackBManager::HasRealSet() const {
+  return PrefsUtil::GetBool(kRealSetKey, false);
+}
 
-void PackBManager::SetHasRealSet(bool) { PrefsUtil::SetBool(kRealSetKey, true); }
+void PackBManager::SetHasRealSet(bool) {
+  PrefsUtil::SetBool(kRealSetKey, true);
+}
 
 void PackBManager::FinishSet() {
   isSetOver = false;

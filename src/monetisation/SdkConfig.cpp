@@ -30,13 +30,16 @@ std::map<std::string, std::string> TextMembers(const json& object, const char* k
   std::map<std::string, std::string> out;
   auto it = object.find(key);
   if (it == object.end() || !it->is_object()) return out;
-  for (const auto& [name, value] : it->items()) out[name] = value.is_string() ? value.get<std::string>() : value.dump();
+  for (const auto& [name, value] : it->items())
+    out[name] = value.is_string() ? value.get<std::string>() : value.dump();
   return out;
 }
 
 }  // namespace
 
-SdkConfig::SdkConfig() { Load(); }
+SdkConfig::SdkConfig() {
+  Load();
+}
 
 bool SdkConfig::Decrypt(const std::string& encrypted, const std::string& password,
                         std::string& plain, std::string& error) {
@@ -48,7 +51,7 @@ bool SdkConfig::Decrypt(const std::string& encrypted, const std::string& passwor
   auto decrypted = engine::AesEcbCipher::Decrypt(*bytes, password);
   if (!decrypted) {
     error = password.size() == 16 ? "does not decrypt with the configured password"
-                                   : "the password must be 16 bytes";
+                                  : "the password must be 16 bytes";
     return false;
   }
   plain = std::move(*decrypted);
@@ -74,7 +77,8 @@ void SdkConfig::Load() {
     return;
   }
   std::string plain, error;
-  if (!Decrypt(*raw, GameSettings::Instance().Get(GameSettings::kSdkConfigPassword), plain, error)) {
+  if (!Decrypt(*raw, GameSettings::Instance().Get(GameSettings::kSdkConfigPassword), plain,
+               error)) {
     LogUtil::Error("SDK configuration " + path + ": " + error);
     return;
   }
@@ -90,9 +94,11 @@ void SdkConfig::Load() {
 }
 
 void SdkConfig::Fill() {
-  basic = {Text(node, "version"), Text(node, "bi_name"), Text(node, "platform"),
-           Text(node.value("Language_game_name", json::object()), "Us"), Text(node, "package_name"),
-           Text(node, "email"), Text(node, "oneSignal_AppID"), Text(node, "abTestServer")};
+  basic = {
+      Text(node, "version"),         Text(node, "bi_name"),
+      Text(node, "platform"),        Text(node.value("Language_game_name", json::object()), "Us"),
+      Text(node, "package_name"),    Text(node, "email"),
+      Text(node, "oneSignal_AppID"), Text(node, "abTestServer")};
   if (const json* s = Section(node, "data_eye"))
     dataEye = {true, Text(*s, "app_id"), Text(*s, "server_url"), {}};
   if (const json* s = Section(node, "adjust"))

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/LazySingleton.h"
@@ -34,8 +33,8 @@ class SdkConfig : public LazySingleton<SdkConfig> {
   };
   struct Tp {
     bool Vaild = false;
-    std::string AppId, AppLovinKey, AdMobId, InterstitialAdUnitId, RewardedAdUnitId,
-        BannerAdUnitId, OpenAdUnitId, MRecAdUnitId;
+    std::string AppId, AppLovinKey, AdMobId, InterstitialAdUnitId, RewardedAdUnitId, BannerAdUnitId,
+        OpenAdUnitId, MRecAdUnitId;
   };
   struct Facebook {
     bool Vaild = false;
@@ -49,10 +48,10 @@ class SdkConfig : public LazySingleton<SdkConfig> {
   SdkConfig();
 
   // Decrypts an encrypted configuration text; the error names what went wrong.
-  static bool Decrypt(const std::string& encrypted, const std::string& password,
-                      std::string& plain, std::string& error);
-  static bool Encrypt(const std::string& plain, const std::string& password,
-                      std::string& encrypted, std::string& error);
+  static bool Decrypt(const std::string& encrypted, const std::string& password, std::string& plain,
+                      std::string& error);
+  static bool Encrypt(const std::string& plain, const std::string& password, std::string& encrypted,
+                      std::string& error);
 
   const std::string& ConfigText() const { return text; }
   const nlohmann::json& ConfigJsonNode() const { return node; }

@@ -7,7 +7,8 @@ AndroidBridge& AndroidBridge::Instance() {
 
 std::optional<int> AndroidBridge::CallStaticInt(const std::string& className,
                                                 const std::string& method) const {
-  bool version_class = className == "com.pqv.bridgekit.Util" || className == "com.Gradle.AndroidUtil";
+  bool version_class =
+      className == "com.pqv.bridgekit.Util" || className == "com.Gradle.AndroidUtil";
   if (version_class && method == "GetAndroidVersion") return device_.androidVersion;
   return std::nullopt;
 }

@@ -3,15 +3,15 @@
 
 #include "core/AudioManager.h"
 #include "core/EventCenter.h"
+#include "core/LanguageEnum.h"
 #include "core/MainController.h"
 #include "core/Messages.h"
 #include "core/UIManager.h"
-#include "core/LanguageEnum.h"
 #include "core/UI_Setting.h"
-#include "engine/assets/AudioSource.h"
 #include "engine/Engine.h"
-#include "engine/platform/HeadlessAudioDevice.h"
+#include "engine/assets/AudioSource.h"
 #include "engine/platform/GraphicsDevice.h"
+#include "engine/platform/HeadlessAudioDevice.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "support/GameHarness.h"
 
@@ -62,7 +62,8 @@ TEST_F(SettingsWindowTest, HapticSwitchAndRestartButton) {
   EXPECT_EQ(Sprite("UI_Setting/Panel/HapticBtn/Icon"), "Setting/haptic_off");
   int restarts = -1;
   int owner = 0;
-  EventCenter::Subscribe<RestartGameMsg>(&owner, [&](const RestartGameMsg& m) { restarts = m.param; });
+  EventCenter::Subscribe<RestartGameMsg>(&owner,
+                                         [&](const RestartGameMsg& m) { restarts = m.param; });
   game.Tap("UI_Setting/Panel/RestartBtn");
   EXPECT_EQ(restarts, 0);
   game.Advance(0.5);
@@ -79,8 +80,8 @@ TEST_F(SettingsWindowTest, TeamPanelOpensAndCloses) {
 }
 
 TEST_F(SettingsWindowTest, EveryButtonClicksAudibly) {
-  auto& device = static_cast<engine::HeadlessPlatform&>(engine::Engine::Current().platform())
-                     .headlessAudio();
+  auto& device =
+      static_cast<engine::HeadlessPlatform&>(engine::Engine::Current().platform()).headlessAudio();
   auto clicks = [&] {
     const auto& started = device.startedClips();
     return std::count(started.begin(), started.end(), "button");
@@ -110,7 +111,8 @@ namespace {
 
 // The settings popup in a few languages with their own scripts: the texts come from the language
 // the device reports, and a screenshot of each is kept to look at.
-class LocalisedSettingsTest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+class LocalisedSettingsTest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {
+};
 
 TEST_P(LocalisedSettingsTest, ShowsTheDeviceLanguage) {
   auto [language, country] = GetParam();
@@ -126,7 +128,8 @@ TEST_P(LocalisedSettingsTest, ShowsTheDeviceLanguage) {
   EXPECT_TRUE(game.session().Screenshot(prefix + "settings-" + language + ".png"));
   game.Tap("UI_Setting/Panel/TeamOfUsBtn");
   game.Frames(2);
-  EXPECT_EQ(game.Text("UI_Setting/Panel/Title"), MainController::GetText(LanguageEnum::Setting_Title));
+  EXPECT_EQ(game.Text("UI_Setting/Panel/Title"),
+            MainController::GetText(LanguageEnum::Setting_Title));
   EXPECT_EQ(game.Text("UI_Setting/TeamOfUs/MaskBG/View/Mask/Content/Text1"),
             MainController::GetText(LanguageEnum::team_of_us_des1));
   EXPECT_NE(game.Text("UI_Setting/Panel/Title"), "Settings");

@@ -42,7 +42,8 @@ class Page : public Recording<UIView> {};
 // A popup template: dimmed background, panel, input mask.
 std::string PopupTemplate(const std::string& type) {
   return R"({"name":")" + type + R"(","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"size":[0,0]},
-    "components":[{"type":")" + type + R"("}],
+    "components":[{"type":")" +
+         type + R"("}],
     "children":[
       {"name":"Bg","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"size":[0,0]},
        "components":[{"type":"Image","color":"#000000b0"}]},
@@ -126,8 +127,9 @@ TEST_F(WindowManagerTest, UndelayedPopupCoversTheShownOneAndClosingUncoversIt) {
   Settle();
   EXPECT_TRUE(game->IsActive("PopupA"));
   EXPECT_FALSE(game->IsActive("PopupB"));
-  EXPECT_EQ(journal, (std::vector<std::string>{"PopupA:OnInit", "PopupA:OnShow", "PopupB:OnInit",
-                                               "PopupB:OnShow", "PopupA:OnReshow", "PopupB:OnHide"}))
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"PopupA:OnInit", "PopupA:OnShow", "PopupB:OnInit",
+                                      "PopupB:OnShow", "PopupA:OnReshow", "PopupB:OnHide"}))
       << "covering does not hide";
 }
 
@@ -173,7 +175,8 @@ TEST_F(WindowManagerTest, QueuedSuccessorOfTheSameClassStaysVisible) {
   ui().CloseWindow<PopupA>();
   Settle();
   EXPECT_TRUE(game->IsActive("PopupA"));
-  EXPECT_EQ(journal, (std::vector<std::string>{"PopupA:OnInit", "PopupA:OnShow:1", "PopupA:OnShow:2"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"PopupA:OnInit", "PopupA:OnShow:1", "PopupA:OnShow:2"}));
 }
 
 TEST_F(WindowManagerTest, TapsReachTheTopPopupAndFailOverACoveredOne) {
@@ -194,8 +197,9 @@ TEST_F(WindowManagerTest, MissingTemplateAndUnknownNamesAreLogged) {
   std::vector<std::string> errors;
   for (const auto& line : engine::Log::LinesSince(0))
     if (line.level == engine::LogLevel::kError) errors.push_back(line.text);
-  EXPECT_EQ(errors, (std::vector<std::string>{"加载失败NoSuchWindow", "输入错误没有找到NoSuchWindow",
-                                              "未找到类型：NoSuchWindow"}));
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{"加载失败NoSuchWindow", "输入错误没有找到NoSuchWindow",
+                                      "未找到类型：NoSuchWindow"}));
 }
 
 }  // namespace

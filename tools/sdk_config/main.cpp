@@ -2,11 +2,10 @@
 //   sdk_config encrypt --in plain.json --out config_a.txt [--password P]
 //   sdk_config decrypt --in config_a.txt [--out plain.json] [--password P]
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "core/GameSettings.h"

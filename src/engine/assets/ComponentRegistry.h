@@ -1,9 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -29,10 +28,10 @@ class ComponentRegistry {
 
 // The engine's own component readers, one registration function per module.
 void RegisterEngineComponents(ComponentRegistry& registry);
-void RegisterVisualComponents(ComponentRegistry& registry);    // ui: Canvas, Image, Mask, CanvasGroup
-void RegisterTextComponents(ComponentRegistry& registry);      // ui: Text
-void RegisterInputComponents(ComponentRegistry& registry);     // ui: Button, Toggle, InputField, ...
-void RegisterAnimationComponents(ComponentRegistry& registry); // anim: Animator, ParticleBurst
-void RegisterAudioComponents(ComponentRegistry& registry);     // assets: AudioSource
+void RegisterVisualComponents(ComponentRegistry& registry);  // ui: Canvas, Image, Mask, CanvasGroup
+void RegisterTextComponents(ComponentRegistry& registry);    // ui: Text
+void RegisterInputComponents(ComponentRegistry& registry);   // ui: Button, Toggle, InputField, ...
+void RegisterAnimationComponents(ComponentRegistry& registry);  // anim: Animator, ParticleBurst
+void RegisterAudioComponents(ComponentRegistry& registry);      // assets: AudioSource
 
 }  // namespace engine

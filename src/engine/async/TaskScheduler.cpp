@@ -17,7 +17,9 @@ TaskScheduler::~TaskScheduler() {
     if (r->root) r->root.destroy();
 }
 
-TaskScheduler* TaskScheduler::Current() { return current_scheduler; }
+TaskScheduler* TaskScheduler::Current() {
+  return current_scheduler;
+}
 
 uint64_t TaskScheduler::Start(Task task, Object* owner) {
   if (!task.valid()) return 0;
@@ -66,12 +68,18 @@ bool TaskScheduler::OwnerLost(const Running& r) const {
 
 bool TaskScheduler::IsDue(const Running& r, bool end_of_frame) const {
   switch (r.wait) {
-    case WaitKind::kEndOfFrame: return end_of_frame;
-    case WaitKind::kSeconds: return !end_of_frame && clock_.time() >= r.until;
-    case WaitKind::kRealSeconds: return !end_of_frame && clock_.realTime() >= r.until;
-    case WaitKind::kNextFrame: return !end_of_frame && clock_.frameCount() > r.wait_frame;
-    case WaitKind::kUntil: return !end_of_frame && r.condition();
-    case WaitKind::kNone: return false;
+    case WaitKind::kEndOfFrame:
+      return end_of_frame;
+    case WaitKind::kSeconds:
+      return !end_of_frame && clock_.time() >= r.until;
+    case WaitKind::kRealSeconds:
+      return !end_of_frame && clock_.realTime() >= r.until;
+    case WaitKind::kNextFrame:
+      return !end_of_frame && clock_.frameCount() > r.wait_frame;
+    case WaitKind::kUntil:
+      return !end_of_frame && r.condition();
+    case WaitKind::kNone:
+      return false;
   }
   return false;
 }
@@ -109,9 +117,13 @@ void TaskScheduler::ResumeDue(bool end_of_frame) {
   Sweep();
 }
 
-void TaskScheduler::ResumeFrame() { ResumeDue(false); }
+void TaskScheduler::ResumeFrame() {
+  ResumeDue(false);
+}
 
-void TaskScheduler::ResumeEndOfFrame() { ResumeDue(true); }
+void TaskScheduler::ResumeEndOfFrame() {
+  ResumeDue(true);
+}
 
 void TaskScheduler::Sweep() {
   // Destroying a frame can run destructors that cancel other tasks: take the list out first.
@@ -123,7 +135,9 @@ void TaskScheduler::Sweep() {
   for (auto& r : finished) r->root.destroy();
 }
 
-TaskScheduler::Running& TaskScheduler::Resuming() { return *resuming_; }
+TaskScheduler::Running& TaskScheduler::Resuming() {
+  return *resuming_;
+}
 
 void TaskScheduler::WaitSeconds(std::coroutine_handle<> h, double seconds, bool realtime) {
   Running& r = Resuming();

@@ -29,10 +29,14 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
   switch (level) {
-    case LogLevel::kDebug: return spdlog::level::debug;
-    case LogLevel::kInfo: return spdlog::level::info;
-    case LogLevel::kWarning: return spdlog::level::warn;
-    case LogLevel::kError: return spdlog::level::err;
+    case LogLevel::kDebug:
+      return spdlog::level::debug;
+    case LogLevel::kInfo:
+      return spdlog::level::info;
+    case LogLevel::kWarning:
+      return spdlog::level::warn;
+    case LogLevel::kError:
+      return spdlog::level::err;
   }
   return spdlog::level::info;
 }
@@ -58,7 +62,9 @@ int Log::AddSink(Sink sink) {
   return s.next_sink_id++;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+  State().sinks.erase(id);
+}
 
 std::vector<LogLine> Log::LinesSince(int64_t since) {
   std::vector<LogLine> out;
@@ -67,10 +73,16 @@ std::vector<LogLine> Log::LinesSince(int64_t since) {
   return out;
 }
 
-void Log::ClearKeptLines() { State().kept.clear(); }
+void Log::ClearKeptLines() {
+  State().kept.clear();
+}
 
-void Log::SetConsoleEnabled(bool enabled) { State().console_enabled = enabled; }
+void Log::SetConsoleEnabled(bool enabled) {
+  State().console_enabled = enabled;
+}
 
-void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
+void Log::SetMinimumLevel(LogLevel level) {
+  State().minimum = level;
+}
 
 }  // namespace engine

@@ -20,7 +20,9 @@ int Random::Range(int min, int max) {
   return static_cast<int>(min + static_cast<int64_t>(bits % span));
 }
 
-float Random::Value() { return static_cast<float>((NextBits() >> 40) * (1.0 / 16777216.0)); }
+float Random::Value() {
+  return static_cast<float>((NextBits() >> 40) * (1.0 / 16777216.0));
+}
 
 float Random::Range(float min, float max) {
   double unit = (NextBits() >> 11) * (1.0 / 9007199254740991.0);

@@ -14,7 +14,9 @@ void RealClock::BeginFrame() {
   Advance(std::min(delta, max_delta_));
 }
 
-DateTime RealClock::Now() const { return DateTime::SystemNow(); }
+DateTime RealClock::Now() const {
+  return DateTime::SystemNow();
+}
 
 double RealClock::realTime() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();

@@ -12,7 +12,9 @@ void VirtualClock::BeginFrame() {
   Advance(delta);
 }
 
-DateTime VirtualClock::Now() const { return anchor_.AddSeconds(real_time_ - anchor_real_time_); }
+DateTime VirtualClock::Now() const {
+  return anchor_.AddSeconds(real_time_ - anchor_real_time_);
+}
 
 void VirtualClock::SetNow(DateTime now) {
   anchor_ = now;

@@ -14,7 +14,9 @@ uint64_t next_texture_id = 1;
 Texture::Texture(SDL_Surface* surface)
     : surface_(surface), width_(surface->w), height_(surface->h), id_(next_texture_id++) {}
 
-Texture::~Texture() { SDL_FreeSurface(surface_); }
+Texture::~Texture() {
+  SDL_FreeSurface(surface_);
+}
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
   if (!surface) return nullptr;
@@ -37,7 +39,8 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
 }
 
 std::shared_ptr<Texture> Texture::CreateBlank(int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
   SDL_FillRect(surface, nullptr, 0);
   return FromSurface(surface);

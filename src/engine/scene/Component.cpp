@@ -4,7 +4,9 @@
 
 namespace engine {
 
-RectTransform& Component::transform() const { return game_object_->transform(); }
+RectTransform& Component::transform() const {
+  return game_object_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroying_ && game_object_->activeInHierarchy();

@@ -9,6 +9,8 @@ uint64_t next_instance_id = 1;
 Object::Object()
     : alive_(std::make_shared<bool>(true)), alive_view_(alive_), id_(next_instance_id++) {}
 
-Object::~Object() { *alive_ = false; }
+Object::~Object() {
+  *alive_ = false;
+}
 
 }  // namespace engine

@@ -28,11 +28,17 @@ Vec2 RectTransform::AnchorReferencePoint() const {
   return min + (max - min).Scale(pivot_);
 }
 
-Vec2 RectTransform::localPosition() const { return AnchorReferencePoint() + anchored_position_; }
+Vec2 RectTransform::localPosition() const {
+  return AnchorReferencePoint() + anchored_position_;
+}
 
-void RectTransform::SetLocalPosition(Vec2 p) { anchored_position_ = p - AnchorReferencePoint(); }
+void RectTransform::SetLocalPosition(Vec2 p) {
+  anchored_position_ = p - AnchorReferencePoint();
+}
 
-Vec2 RectTransform::offsetMin() const { return anchored_position_ - size_delta_.Scale(pivot_); }
+Vec2 RectTransform::offsetMin() const {
+  return anchored_position_ - size_delta_.Scale(pivot_);
+}
 
 Vec2 RectTransform::offsetMax() const {
   return anchored_position_ + size_delta_.Scale(Vec2{1, 1} - pivot_);
@@ -67,7 +73,9 @@ Affine2 RectTransform::localToWorldMatrix() const {
   return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
-Vec2 RectTransform::position() const { return localToWorldMatrix().Apply({0, 0}); }
+Vec2 RectTransform::position() const {
+  return localToWorldMatrix().Apply({0, 0});
+}
 
 void RectTransform::SetPosition(Vec2 world) {
   RectTransform* p = parent();

@@ -1,7 +1,6 @@
-#include "core/AnimUtil.h"
-
 #include <gtest/gtest.h>
 
+#include "core/AnimUtil.h"
 #include "core/LanguageEnum.h"
 #include "core/MainController.h"
 #include "core/SaveManager.h"

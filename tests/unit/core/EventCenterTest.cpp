@@ -1,9 +1,8 @@
-#include "core/EventCenter.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/EventCenter.h"
 #include "core/Messages.h"
 #include "core/SharedInstances.h"
 
@@ -17,15 +16,12 @@ class EventCenterTest : public ::testing::Test {
 };
 
 TEST_F(EventCenterTest, DeliversInRegistrationOrderAndIgnoresASecondSubscribe) {
-  EventCenter::Subscribe<GoldChangedMsg>(&owner_a, [&](const GoldChangedMsg& m) {
-    received.push_back(m.BeginValue);
-  });
-  EventCenter::Subscribe<GoldChangedMsg>(&owner_b, [&](const GoldChangedMsg& m) {
-    received.push_back(m.BeginValue * 10);
-  });
-  EventCenter::Subscribe<GoldChangedMsg>(&owner_a, [&](const GoldChangedMsg&) {
-    received.push_back(-1);
-  });
+  EventCenter::Subscribe<GoldChangedMsg>(
+      &owner_a, [&](const GoldChangedMsg& m) { received.push_back(m.BeginValue); });
+  EventCenter::Subscribe<GoldChangedMsg>(
+      &owner_b, [&](const GoldChangedMsg& m) { received.push_back(m.BeginValue * 10); });
+  EventCenter::Subscribe<GoldChangedMsg>(&owner_a,
+                                         [&](const GoldChangedMsg&) { received.push_back(-1); });
   EventCenter::Send(GoldChangedMsg{0.5f, 7});
   EXPECT_EQ(received, (std::vector<int>{7, 70}));
 }
@@ -60,9 +56,8 @@ TEST_F(EventCenterTest, ChangesDuringASendTakeEffectFromTheNextSend) {
     EventCenter::Unsubscribe<RestartGameMsg>(&owner_b);
     EventCenter::Subscribe<RestartGameMsg>(&owner_a, [](const RestartGameMsg&) {});
   });
-  EventCenter::Subscribe<RestartGameMsg>(&owner_b, [&](const RestartGameMsg&) {
-    received.push_back(2);
-  });
+  EventCenter::Subscribe<RestartGameMsg>(&owner_b,
+                                         [&](const RestartGameMsg&) { received.push_back(2); });
   EventCenter::Send(RestartGameMsg{});
   EXPECT_EQ(received, (std::vector<int>{1, 2}));
   EventCenter::Send(RestartGameMsg{});

@@ -1,10 +1,9 @@
-#include "core/TimeFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "core/SharedInstances.h"
+#include "core/TimeFormat.h"
 #include "engine/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
 

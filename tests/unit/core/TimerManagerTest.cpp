@@ -1,8 +1,7 @@
-#include "core/TimerManager.h"
-
 #include <gtest/gtest.h>
 
 #include "core/SharedInstances.h"
+#include "core/TimerManager.h"
 #include "engine/scene/Scene.h"
 
 namespace {

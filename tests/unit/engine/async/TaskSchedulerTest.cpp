@@ -1,10 +1,9 @@
-#include "engine/async/TaskScheduler.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/async/TaskScheduler.h"
 #include "engine/base/VirtualClock.h"
 #include "engine/scene/Scene.h"
 

@@ -15,7 +15,8 @@ TEST(ColorTest, ParsesHexForms) {
   EXPECT_NEAR(c.a, 128 / 255.f, 1e-6);
   ASSERT_TRUE(Color::Parse("#fff", c));
   EXPECT_FLOAT_EQ(c.b, 1.f);
-  for (const char* bad : {"ff0000", "#ff00", "#gg0000", "#", ""}) EXPECT_FALSE(Color::Parse(bad, c));
+  for (const char* bad : {"ff0000", "#ff00", "#gg0000", "#", ""})
+    EXPECT_FALSE(Color::Parse(bad, c));
   EXPECT_FALSE(Color::Parse(nullptr, c));
 }
 

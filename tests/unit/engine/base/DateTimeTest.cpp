@@ -1,7 +1,6 @@
-#include "engine/base/DateTime.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/VirtualClock.h"
 
 namespace engine {

@@ -18,7 +18,8 @@ namespace {
 class DemoTemplateRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine_ = std::make_unique<Engine>(std::make_unique<HeadlessPlatform>(HeadlessPlatformOptions{}));
+    engine_ =
+        std::make_unique<Engine>(std::make_unique<HeadlessPlatform>(HeadlessPlatformOptions{}));
     canvas_ = engine_->scene().CreateObject("Canvas");
     canvas_->AddComponent<Canvas>();
     std::string error;
@@ -57,9 +58,10 @@ TEST_F(DemoTemplateRenderTest, DrawsBackgroundPanelTilesAndButton) {
   ASSERT_TRUE(engine_->SaveScreenshot(file));
   ASSERT_TRUE(std::filesystem::exists(file));
 
-  ExpectNear(engine_->platform().graphics().ReadPixel(4, 4), {0x1b / 255.f, 0x21 / 255.f, 0x40 / 255.f, 1},
-             "background");
-  ExpectNear(CentreOf("Panel/Swatches/Red"), {0xe5 / 255.f, 0x48 / 255.f, 0x4d / 255.f, 1}, "red tile");
+  ExpectNear(engine_->platform().graphics().ReadPixel(4, 4),
+             {0x1b / 255.f, 0x21 / 255.f, 0x40 / 255.f, 1}, "background");
+  ExpectNear(CentreOf("Panel/Swatches/Red"), {0xe5 / 255.f, 0x48 / 255.f, 0x4d / 255.f, 1},
+             "red tile");
   ExpectNear(CentreOf("Panel/Swatches/Blue"), {0x3e / 255.f, 0x63 / 255.f, 0xdd / 255.f, 1},
              "blue tile");
   Color button_edge = CentreOf("Panel/OkButton");

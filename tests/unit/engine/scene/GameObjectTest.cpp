@@ -1,10 +1,9 @@
-#include "engine/scene/GameObject.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Weak.h"
 
@@ -66,8 +65,8 @@ TEST_F(GameObjectTest, InactiveObjectAwakesOnlyWhenActivated) {
   EXPECT_EQ(journal, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
   parent->SetActive(false);
   parent->SetActive(true);
-  EXPECT_EQ(journal, (std::vector<std::string>{"c:Awake", "c:OnEnable", "c:OnDisable",
-                                               "c:OnEnable"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"c:Awake", "c:OnEnable", "c:OnDisable", "c:OnEnable"}));
 }
 
 TEST_F(GameObjectTest, DisabledComponentSkipsUpdateButStillAwakes) {

@@ -1,8 +1,7 @@
-#include "engine/scene/RectTransform.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -11,8 +10,8 @@ namespace {
 struct AnchorCase {
   const char* name;
   Vec2 anchor_min, anchor_max, pivot, anchored, size_delta;
-  Rect expected_rect;        // in the child's local space
-  Vec2 expected_local_pos;   // child pivot in the parent's local space
+  Rect expected_rect;       // in the child's local space
+  Vec2 expected_local_pos;  // child pivot in the parent's local space
 };
 
 // Parent: 400 x 200 with its pivot in the centre, so its rect spans (-200,-100)..(200,100).
@@ -35,22 +34,56 @@ TEST_P(RectTransformTest, RectAndPositionFollowAnchors) {
   EXPECT_EQ(t.localPosition(), c.expected_local_pos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RectTransformTest,
-    ::testing::Values(
-        AnchorCase{"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50},
-                   {-50, -25, 100, 50}, {10, 20}},
-        AnchorCase{"bottom_left_corner", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {100, 50},
-                   {0, 0, 100, 50}, {-195, -95}},
-        AnchorCase{"top_right_pivot", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {80, 40},
-                   {-80, -40, 80, 40}, {200, 100}},
-        AnchorCase{"stretch_full", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0},
-                   {-200, -100, 400, 200}, {0, 0}},
-        AnchorCase{"stretch_with_margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40},
-                   {-190, -80, 380, 160}, {0, 0}},
-        AnchorCase{"stretch_horizontally_at_top", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 60},
-                   {-200, -60, 400, 60}, {0, 90}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RectTransformTest,
+                         ::testing::Values(AnchorCase{"centred",
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {10, 20},
+                                                      {100, 50},
+                                                      {-50, -25, 100, 50},
+                                                      {10, 20}},
+                                           AnchorCase{"bottom_left_corner",
+                                                      {0, 0},
+                                                      {0, 0},
+                                                      {0, 0},
+                                                      {5, 5},
+                                                      {100, 50},
+                                                      {0, 0, 100, 50},
+                                                      {-195, -95}},
+                                           AnchorCase{"top_right_pivot",
+                                                      {1, 1},
+                                                      {1, 1},
+                                                      {1, 1},
+                                                      {0, 0},
+                                                      {80, 40},
+                                                      {-80, -40, 80, 40},
+                                                      {200, 100}},
+                                           AnchorCase{"stretch_full",
+                                                      {0, 0},
+                                                      {1, 1},
+                                                      {0.5f, 0.5f},
+                                                      {0, 0},
+                                                      {0, 0},
+                                                      {-200, -100, 400, 200},
+                                                      {0, 0}},
+                                           AnchorCase{"stretch_with_margins",
+                                                      {0, 0},
+                                                      {1, 1},
+                                                      {0.5f, 0.5f},
+                                                      {0, 0},
+                                                      {-20, -40},
+                                                      {-190, -80, 380, 160},
+                                                      {0, 0}},
+                                           AnchorCase{"stretch_horizontally_at_top",
+                                                      {0, 1},
+                                                      {1, 1},
+                                                      {0.5f, 1},
+                                                      {0, -10},
+                                                      {0, 60},
+                                                      {-200, -60, 400, 60},
+                                                      {0, 90}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RectTransformOffsets, OffsetsMoveEdgesWithoutMovingTheOthers) {
   Scene scene;
