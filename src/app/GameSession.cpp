@@ -255,6 +255,15 @@ void GameSession::Pointer(engine::PointerAction action, engine::Vec2 canvas_poin
   Frames(1);
 }
 
+void GameSession::Swipe(engine::Vec2 from, engine::Vec2 to, int frames) {
+  frames = std::max(frames, 1);
+  Pointer(engine::PointerAction::kDown, from);
+  for (int i = 1; i <= frames; ++i)
+    Pointer(engine::PointerAction::kMove,
+            engine::Vec2::Lerp(from, to, static_cast<float>(i) / frames));
+  Pointer(engine::PointerAction::kUp, to);
+}
+
 bool GameSession::Type(const std::string& path, const std::string& text, std::string& error) {
   engine::GameObject* node = FindNode(path);
   auto* field = node ? node->GetComponent<engine::InputField>() : nullptr;

@@ -46,6 +46,8 @@ class GameSession {
   std::optional<std::string> Tap(const std::string& path, std::string& error);
   // A pointer event at canvas coordinates (1080 x 1920 reference, origin top left).
   void Pointer(engine::PointerAction action, engine::Vec2 canvas_point);
+  // Presses at `from`, moves to `to` over `frames` frames and releases (canvas coordinates).
+  void Swipe(engine::Vec2 from, engine::Vec2 to, int frames = 6);
   bool Type(const std::string& path, const std::string& text, std::string& error);
   void Focus(bool gained);
   void Pause(bool paused);
