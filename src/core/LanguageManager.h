@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/GameConst.h"
 #include "core/LanguageChangeEvent.h"
 #include "core/LanguageData.h"
 #include "core/LanguageEnum.h"
@@ -16,7 +17,7 @@
 // the first start), which decides the money form and the payout channel's name.
 class LanguageManager : public LazySingleton<LanguageManager> {
  public:
-  static constexpr const char* kCountryCodeKey = "country_code";
+  static constexpr const char* kCountryCodeKey = GameConst::CountryCodeKey;
   static constexpr const char* LanguageDataPath = "Language/LanguageData";
 
   LanguageManager();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameConst.h"
 #include "core/LanguageEnum.h"
 #include "core/LanguageTypeEnum.h"
 #include "core/TableManager.h"
@@ -28,7 +29,7 @@ class LanguageManager;
 // piling up on each other.
 class MainController : public engine::Component {
  public:
-  static constexpr const char* kHapticKey = "haptic_open";
+  static constexpr const char* kHapticKey = GameConst::HapticOpenKey;
   static constexpr double kBackgroundInterstitialSeconds = 5;
 
   static inline bool IsInDrawBox = false;

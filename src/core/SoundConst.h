@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/GameConst.h"
+
 // Sound names (file names under AudioClips/) and the stored switches.
 struct SoundConst {
   static constexpr const char* LoadPath = "AudioClips/";
-  static constexpr const char* SoundOnKey = "bingo_sound_on";
-  static constexpr const char* MusicOnKey = "bingo_music_on";
+  static constexpr const char* SoundOnKey = GameConst::SoundOnKey;
+  static constexpr const char* MusicOnKey = GameConst::MusicOnKey;
   static constexpr const char* Button = "button";
   static constexpr const char* BGM = "bgmusic";
   static constexpr const char* TokenBegin = "token_begin";

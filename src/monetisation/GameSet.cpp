@@ -1,47 +1,48 @@
 #include "monetisation/GameSet.h"
 
+#include "core/GameConst.h"
 #include "core/PrefsUtil.h"
 #include "core/ResLoader.h"
 #include "core/UIManager.h"
 
 bool GameSet::IsTestMode() {
-  return PrefsUtil::GetBool("GameSet_IsTestMode", false);
+  return PrefsUtil::GetBool(GameConst::IsTestModeKey, false);
 }
 
 void GameSet::SetIsTestMode(bool on) {
-  PrefsUtil::SetBool("GameSet_IsTestMode", on);
+  PrefsUtil::SetBool(GameConst::IsTestModeKey, on);
   PrefsUtil::Save();
 }
 
 bool GameSet::IsABTestMode() {
-  return PrefsUtil::GetBool("GameSet_ISABTestMode", false);
+  return PrefsUtil::GetBool(GameConst::IsABTestModeKey, false);
 }
 void GameSet::SetIsABTestMode(bool on) {
-  PrefsUtil::SetBool("GameSet_ISABTestMode", on);
+  PrefsUtil::SetBool(GameConst::IsABTestModeKey, on);
 }
 bool GameSet::IsADTestMode() {
-  return PrefsUtil::GetBool("GameSet_IsADTestMode", false);
+  return PrefsUtil::GetBool(GameConst::IsADTestModeKey, false);
 }
 void GameSet::SetIsADTestMode(bool on) {
-  PrefsUtil::SetBool("GameSet_IsADTestMode", on);
+  PrefsUtil::SetBool(GameConst::IsADTestModeKey, on);
 }
 bool GameSet::IsOpenMaxDebugMode() {
-  return PrefsUtil::GetBool("GameSet_OpenMaxDebugMode", false);
+  return PrefsUtil::GetBool(GameConst::OpenMaxDebugModeKey, false);
 }
 void GameSet::SetIsOpenMaxDebugMode(bool on) {
-  PrefsUtil::SetBool("GameSet_OpenMaxDebugMode", on);
+  PrefsUtil::SetBool(GameConst::OpenMaxDebugModeKey, on);
 }
 bool GameSet::IsOpenAdTips() {
-  return PrefsUtil::GetBool("GameSet_OpenAdTips", true);
+  return PrefsUtil::GetBool(GameConst::OpenAdTipsKey, true);
 }
 void GameSet::SetIsOpenAdTips(bool on) {
-  PrefsUtil::SetBool("GameSet_OpenAdTips", on);
+  PrefsUtil::SetBool(GameConst::OpenAdTipsKey, on);
 }
 int GameSet::CurLanguage() {
-  return PrefsUtil::GetInt("GameSet_CurLanguage", 0);
+  return PrefsUtil::GetInt(GameConst::CurLanguageKey, 0);
 }
 void GameSet::SetCurLanguage(int language) {
-  PrefsUtil::SetInt("GameSet_CurLanguage", language);
+  PrefsUtil::SetInt(GameConst::CurLanguageKey, language);
 }
 
 void GameSet::Open(bool hasInGame) {

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "core/GameConst.h"
 #include "core/LazySingleton.h"
 
 // Decides once per run whether the full cash feature set is on. The stored switch only ever
 // turns on; within a run the answer freezes when the loading screen finishes.
 class PackBManager : public LazySingleton<PackBManager> {
  public:
-  static constexpr const char* kPackBKey = "ChangePackB_IsPackB";
-  static constexpr const char* kRealSetKey = "real_set_ab";
+  static constexpr const char* kPackBKey = GameConst::IsPackBKey;
+  static constexpr const char* kRealSetKey = GameConst::RealSetAbKey;
 
   // The test panel's A/B flag in test mode, else the frozen answer, else the stored switch.
   bool IsPackB() const;
