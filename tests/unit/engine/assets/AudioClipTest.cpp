@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "../platform/LogCapture.h"
+#include "../LogCapture.h"
 #include "../platform/TestAudioFiles.h"
 #include "engine/assets/AudioClip.h"
 

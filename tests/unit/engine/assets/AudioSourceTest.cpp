@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../platform/LogCapture.h"
+#include "../LogCapture.h"
 #include "../platform/TestAudioFiles.h"
 #include "engine/Engine.h"
 #include "engine/assets/AudioClip.h"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "../FontFixture.h"
+#include "../LogCapture.h"
 #include "engine/assets/FontLibrary.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -19,46 +21,9 @@ namespace fs = std::filesystem;
 
 constexpr int kSize = 40;
 
-// Warnings and errors logged while it exists, kept off the console.
-class LoggedProblems {
- public:
-  LoggedProblems()
-      : sink_(Log::AddSink([this](const LogLine& line) {
-          if (line.level >= LogLevel::kWarning) lines_.push_back(line.text);
-        })) {
-    Log::SetConsoleEnabled(false);
-  }
-  ~LoggedProblems() {
-    Log::RemoveSink(sink_);
-    Log::SetConsoleEnabled(true);
-  }
-  LoggedProblems(const LoggedProblems&) = delete;
-  LoggedProblems& operator=(const LoggedProblems&) = delete;
-
-  int Count(std::string_view text) const {
-    int n = 0;
-    for (const std::string& line : lines_) n += line.find(text) != std::string::npos;
-    return n;
-  }
-  size_t size() const { return lines_.size(); }
-
- private:
-  std::vector<std::string> lines_;
-  int sink_;
-};
-
 // The game's font configuration, as the engine loads it.
-class FontLibraryTest : public ::testing::Test {
+class FontLibraryTest : public test::FontFixture {
  protected:
-  static void SetUpTestSuite() {
-    resources_ = new Resources(Resources::DefaultRoots());
-    fonts_ = new FontLibrary(*resources_);
-  }
-  static void TearDownTestSuite() {
-    delete fonts_;
-    delete resources_;
-  }
-
   static std::string Part(std::string_view text, const FontRun& run) {
     return std::string(text.substr(run.begin, run.end - run.begin));
   }
@@ -69,9 +34,6 @@ class FontLibraryTest : public ::testing::Test {
       if (run.face) width += fonts_->MeasureWidth(*run.face, run.script, kSize, Part(text, run));
     return width;
   }
-
-  static inline Resources* resources_ = nullptr;
-  static inline FontLibrary* fonts_ = nullptr;
 };
 
 // Opens a face directly, to check what the library picked.
@@ -262,7 +224,7 @@ TEST_F(FontLibraryTest, MalformedUtf8DecodesAsReplacementCharacters) {
 }
 
 TEST(FontLibraryConfigTest, MissingConfigurationDrawsNothingAndDoesNotCrash) {
-  LoggedProblems problems;
+  test::LogCapture problems;
   Resources resources({fs::path(TEST_DATA_DIR) / "text" / "nowhere"});
   FontLibrary fonts(resources);
   EXPECT_EQ(problems.Count("no font configuration"), 1);
@@ -273,7 +235,7 @@ TEST(FontLibraryConfigTest, MissingConfigurationDrawsNothingAndDoesNotCrash) {
 }
 
 TEST(FontLibraryConfigTest, MissingFontFilesAreReportedOnceByName) {
-  LoggedProblems problems;
+  test::LogCapture problems;
   Resources resources({fs::path(TEST_DATA_DIR) / "text" / "missing-files"});
   FontLibrary fonts(resources);
   for (int i = 0; i < 3; ++i) {
@@ -287,7 +249,7 @@ TEST(FontLibraryConfigTest, MissingFontFilesAreReportedOnceByName) {
 }
 
 TEST(FontLibraryConfigTest, CandidatesWithAnotherFamilyAreSkipped) {
-  LoggedProblems problems;
+  test::LogCapture problems;
   Resources resources({fs::path(TEST_DATA_DIR) / "text" / "family-check"});
   FontLibrary fonts(resources);
   const FontFace* face = fonts.FaceFor(Script::kHan, FontStyle::kRegular);
@@ -306,7 +268,7 @@ TEST(FontLibraryConfigTest, RelativeFontPathsAreFoundInTheAssetRoots) {
   fs::create_directories(root / "Fonts");
   fs::copy_file(system_face->file, root / "Fonts" / "Bundled.ttf",
                 fs::copy_options::overwrite_existing);
-  LoggedProblems problems;
+  test::LogCapture problems;
   std::ofstream(root / "Fonts" / "fonts.json") << R"({
     "faces": {"Sans": {"Regular": [{"file": "/nonexistent/Sans.ttf"}, {"file": "Fonts/Bundled.ttf"}]}},
     "scripts": {"Latin": "Sans"}

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "../LogCapture.h"
 #include "engine/Engine.h"
 #include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/HeadlessPlatform.h"

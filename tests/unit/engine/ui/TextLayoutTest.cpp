@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../FontFixture.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/TextLayout.h"
 
@@ -11,17 +12,8 @@ namespace {
 
 constexpr int kSize = 40;
 
-class TextLayoutTest : public ::testing::Test {
+class TextLayoutTest : public test::FontFixture {
  protected:
-  static void SetUpTestSuite() {
-    resources_ = new Resources(Resources::DefaultRoots());
-    fonts_ = new FontLibrary(*resources_);
-  }
-  static void TearDownTestSuite() {
-    delete fonts_;
-    delete resources_;
-  }
-
   static TextLayout Lay(std::string_view text, float wrap_width, const char* language = "",
                         float line_spacing = 1.f) {
     TextLayoutSettings settings;
@@ -48,9 +40,6 @@ class TextLayoutTest : public ::testing::Test {
     for (const std::string& line : lines) all += line;
     return all;
   }
-
-  static inline Resources* resources_ = nullptr;
-  static inline FontLibrary* fonts_ = nullptr;
 };
 
 TEST_F(TextLayoutTest, WordsWrapAtSpacesToTheWidth) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../FontFixture.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -64,17 +65,8 @@ DrawContext Screen(float scale = 1.f) {
   return {Affine2{scale, 0, 0, -scale, 500, 500}, 1.f};
 }
 
-class TextTest : public ::testing::Test {
+class TextTest : public test::FontFixture {
  protected:
-  static void SetUpTestSuite() {
-    resources_ = new Resources(Resources::DefaultRoots());
-    fonts_ = new FontLibrary(*resources_);
-  }
-  static void TearDownTestSuite() {
-    delete fonts_;
-    delete resources_;
-  }
-
   Text* MakeText(const std::string& content, Vec2 size = {400, 200}) {
     GameObject* object = scene_.CreateObject("text");
     object->transform().SetSizeDelta(size);
@@ -100,8 +92,6 @@ class TextTest : public ::testing::Test {
     return height;
   }
 
-  static inline Resources* resources_ = nullptr;
-  static inline FontLibrary* fonts_ = nullptr;
   Scene scene_;
   DrawList list_;
 };

@@ -25,10 +25,12 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   const std::vector<std::string>& lines() const { return lines_; }
-  bool Contains(std::string_view text) const {
-    for (const std::string& line : lines_)
-      if (line.find(text) != std::string::npos) return true;
-    return false;
+  bool Contains(std::string_view text) const { return Count(text) > 0; }
+  // How many kept lines contain `text`.
+  int Count(std::string_view text) const {
+    int n = 0;
+    for (const std::string& line : lines_) n += line.find(text) != std::string::npos;
+    return n;
   }
 
  private:
