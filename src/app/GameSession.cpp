@@ -179,23 +179,12 @@ void GameSession::SetLocalTime(const engine::DateTime& now) {
 }
 
 engine::GameObject* GameSession::FindNode(const std::string& path) const {
-  engine::RectTransform* popup = UIManager::Instance().GetLayerParent(UILayer::PopupLayer);
-  if (!popup || path.empty()) return engine_->scene().Find(path);
-  engine::GameObject* canvas = popup->gameObject().parent();
-  size_t slash = path.find('/');
-  std::string head = path.substr(0, slash);
-  std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
-  for (UILayer layer : kAllLayers) {
-    engine::RectTransform* parent = UIManager::Instance().GetLayerParent(layer);
-    if (!parent) continue;
-    engine::GameObject& layer_object = parent->gameObject();
-    engine::GameObject* start = layer_object.name() == head ? &layer_object : nullptr;
-    if (!start)
-      for (const auto& child : layer_object.children())
-        if (child->name() == head) start = child.get();
-    if (start) return rest.empty() ? start : start->Find(rest);
-  }
-  if (engine::GameObject* below = canvas->Find(path)) return below;
+  engine::GameObject* canvas = UIManager::Instance().UiCanvas();
+  if (!canvas || path.empty()) return engine_->scene().Find(path);
+  // A path starts with a layer parent's name, or with a window's (a child of a layer parent).
+  if (engine::GameObject* node = canvas->Find(path)) return node;
+  for (const auto& layer : canvas->children())
+    if (engine::GameObject* node = layer->Find(path)) return node;
   return engine_->scene().Find(path);
 }
 
