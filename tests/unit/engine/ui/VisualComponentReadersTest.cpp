@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,8 @@ using nlohmann::json;
 
 // An asset root with one atlas "Ui" holding a 40 x 24 sprite "panel" with a 6-pixel border.
 fs::path MakeAssetRoot() {
-  fs::path root = fs::path(TEST_OUTPUT_DIR) / "visuals_readers";
+  // One folder per process: the test runner runs these cases side by side.
+  fs::path root = fs::path(TEST_OUTPUT_DIR) / "visuals_readers" / std::to_string(getpid());
   fs::path atlas = root / "SpriteAtlas" / "Ui";
   fs::create_directories(atlas);
   SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
