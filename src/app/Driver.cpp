@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/GameSession.h"
-#include "core/PrefsUtil.h"
+#include "core/save/PrefsUtil.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 

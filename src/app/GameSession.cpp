@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "core/GameConst.h"
-#include "core/GameSettings.h"
-#include "core/LanguageComponentReaders.h"
-#include "core/MainController.h"
-#include "core/PrefsUtil.h"
-#include "core/SharedInstances.h"
-#include "core/UIManager.h"
-#include "core/WindowClasses.h"
+#include "core/controller/GameConst.h"
+#include "core/controller/GameSettings.h"
+#include "core/text/LanguageComponentReaders.h"
+#include "core/controller/MainController.h"
+#include "core/save/PrefsUtil.h"
+#include "core/controller/SharedInstances.h"
+#include "core/windows/UIManager.h"
+#include "core/windows/WindowClasses.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"

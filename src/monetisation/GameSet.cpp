@@ -1,9 +1,9 @@
 #include "monetisation/GameSet.h"
 
-#include "core/GameConst.h"
-#include "core/PrefsUtil.h"
-#include "core/ResLoader.h"
-#include "core/UIManager.h"
+#include "core/controller/GameConst.h"
+#include "core/save/PrefsUtil.h"
+#include "core/runtime/ResLoader.h"
+#include "core/windows/UIManager.h"
 
 bool GameSet::IsTestMode() {
   return PrefsUtil::GetBool(GameConst::IsTestModeKey, false);

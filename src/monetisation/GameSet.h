@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LanguageTypeEnum.h"
+#include "core/text/LanguageTypeEnum.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
 

@@ -1,6 +1,6 @@
 #include "monetisation/PackBManager.h"
 
-#include "core/PrefsUtil.h"
+#include "core/save/PrefsUtil.h"
 #include "monetisation/GameSet.h"
 
 bool PackBManager::IsPackB() const {

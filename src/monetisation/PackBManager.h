@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/GameConst.h"
-#include "core/LazySingleton.h"
+#include "core/controller/GameConst.h"
+#include "core/controller/LazySingleton.h"
 
 // Decides once per run whether the full cash feature set is on. The stored switch only ever
 // turns on; within a run the answer freezes when the loading screen finishes.

@@ -1,7 +1,7 @@
 #include "monetisation/SdkConfig.h"
 
-#include "core/GameSettings.h"
-#include "core/LogUtil.h"
+#include "core/controller/GameSettings.h"
+#include "core/runtime/LogUtil.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/AesEcbCipher.h"

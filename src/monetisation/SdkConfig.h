@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "core/LazySingleton.h"
+#include "core/controller/LazySingleton.h"
 
 // The outside services' identifiers, shipped as one encrypted JSON text ("Config/config_a":
 // Base64 of AES-128-ECB with PKCS7 padding). Loaded once, on first use.

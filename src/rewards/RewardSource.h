@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/EnumNames.h"
+#include "core/runtime/EnumNames.h"
 
 // Which feature handed a reward to a claim popup (the popups' OpenBy).
 enum class RewardSource {

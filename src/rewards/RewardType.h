@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/EnumNames.h"
+#include "core/runtime/EnumNames.h"
 
 // What a reward gives. Configuration sheets name a type by its exact name. The values 5 to 15
 // are the prize types, each counted in fragments.

@@ -1,8 +1,8 @@
 // The day changes while the game runs: the daily refresh runs within a frame, once.
 #include <gtest/gtest.h>
 
-#include "core/MainController.h"
-#include "core/SaveManager.h"
+#include "core/controller/MainController.h"
+#include "core/save/SaveManager.h"
 #include "support/GameHarness.h"
 
 namespace {

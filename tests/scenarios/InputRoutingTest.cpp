@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/UIManager.h"
+#include "core/windows/UIManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIEventListener.h"
 #include "support/GameHarness.h"

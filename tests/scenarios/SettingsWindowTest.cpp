@@ -1,13 +1,13 @@
 // The settings popup: switches show their state at once and are remembered across a restart.
 #include <gtest/gtest.h>
 
-#include "core/AudioManager.h"
-#include "core/EventCenter.h"
-#include "core/LanguageEnum.h"
-#include "core/MainController.h"
-#include "core/Messages.h"
-#include "core/UIManager.h"
-#include "core/UI_Setting.h"
+#include "core/audio/AudioManager.h"
+#include "core/runtime/EventCenter.h"
+#include "core/text/LanguageEnum.h"
+#include "core/controller/MainController.h"
+#include "core/runtime/Messages.h"
+#include "core/windows/UIManager.h"
+#include "core/windows/UI_Setting.h"
 #include "engine/Engine.h"
 #include "engine/assets/AudioSource.h"
 #include "engine/platform/GraphicsDevice.h"

@@ -2,10 +2,10 @@
 // window, and the controller saves when the application loses focus, pauses or quits.
 #include <gtest/gtest.h>
 
-#include "core/MainController.h"
-#include "core/PrefsUtil.h"
-#include "core/UIManager.h"
-#include "core/UI_Loading.h"
+#include "core/controller/MainController.h"
+#include "core/save/PrefsUtil.h"
+#include "core/windows/UIManager.h"
+#include "core/windows/UI_Loading.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/UIManager.h"
-#include "core/UIWindowBase.h"
-#include "core/WindowClasses.h"
+#include "core/windows/UIManager.h"
+#include "core/windows/UIWindowBase.h"
+#include "core/windows/WindowClasses.h"
 #include "engine/base/Log.h"
 #include "support/GameHarness.h"
 

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/GameSettings.h"
+#include "core/controller/GameSettings.h"
 #include "monetisation/SdkConfig.h"
 
 namespace {

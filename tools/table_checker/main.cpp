@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
-#include "core/TableChecker.h"
+#include "core/tables/TableChecker.h"
 #include "engine/assets/Resources.h"
 
 namespace {

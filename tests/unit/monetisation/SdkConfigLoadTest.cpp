@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/GameSettings.h"
+#include "core/controller/GameSettings.h"
 #include "engine/base/Log.h"
 #include "monetisation/SdkConfig.h"
 #include "support/GameHarness.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/GameSettings.h"
+#include "core/controller/GameSettings.h"
 #include "monetisation/SdkConfig.h"
 
 namespace {

@@ -1,0 +1,179 @@
+#include "core/controller/MainController.h"
+
+#include "core/device/AdIdUtil.h"
+#include "core/device/AndroidUtil.h"
+#include "core/audio/AudioManager.h"
+#include "core/text/FormatPlaceholders.h"
+#include "core/text/LanguageManager.h"
+#include "core/save/PrefsUtil.h"
+#include "core/save/SaveManager.h"
+#include "core/controller/SharedInstances.h"
+#include "core/audio/SoundConst.h"
+#include "core/runtime/TimeFormat.h"
+#include "core/runtime/TimerManager.h"
+#include "core/windows/UI_Loading.h"
+#include "engine/Engine.h"
+#include "engine/base/Clock.h"
+#include "engine/platform/Platform.h"
+#include "monetisation/GameSet.h"
+#include "monetisation/PackBManager.h"
+
+namespace {
+
+void ResetFlags() {
+  MainController::IsInDrawBox = false;
+  MainController::DrawBoxToShow = false;
+  MainController::GiftBoxToShow = false;
+  MainController::GameWheelToShow = false;
+  MainController::GemRewardToShow = false;
+  MainController::ClearUpTimes = 0;
+}
+
+}  // namespace
+
+GameData* MainController::UserData() {
+  return SaveManager::Instance().Data.get();
+}
+
+SaveManager& MainController::DataMgr() {
+  return SaveManager::Instance();
+}
+
+UIManager& MainController::UIMgr() {
+  return UIManager::Instance();
+}
+
+AudioManager& MainController::AudioMgr() {
+  return AudioManager::Instance();
+}
+
+LanguageManager& MainController::LanguageMgr() {
+  return LanguageManager::Instance();
+}
+
+std::string MainController::GetText(LanguageEnum key, const std::vector<std::string>& params) {
+  std::string text = LanguageMgr().GetText(key);
+  return params.empty() ? text : FormatPlaceholders(text, params);
+}
+
+std::string MainController::GetTextByName(const std::string& name,
+                                          const std::vector<std::string>& params) {
+  std::string text = LanguageMgr().GetText(name);
+  return params.empty() ? text : FormatPlaceholders(text, params);
+}
+
+bool MainController::IsPackB() {
+  return PackBManager::Instance().IsPackB();
+}
+
+bool MainController::OpenHaptic() {
+  return PrefsUtil::GetBool(kHapticKey, true);
+}
+
+void MainController::SetOpenHaptic(bool on) {
+  PrefsUtil::SetBool(kHapticKey, on);
+}
+
+bool MainController::IsAnyPopupOpen() {
+  return UIMgr().HasActiveWindow(UILayer::PopupLayer) ||
+         UIMgr().HasActiveWindow(UILayer::MainLayer);
+}
+
+engine::AudioSource* MainController::PlaySound(const std::string& name) {
+  return AudioMgr().PlayEffect(name, false, 1.f);
+}
+
+void MainController::PlayClickSound() {
+  PlaySound(SoundConst::Button);
+}
+
+void MainController::PlaySettlementSound() {
+  PlaySound("game_settlement");
+}
+
+void MainController::PlayHapticTick() {
+  if (OpenHaptic()) engine::Engine::Current().platform().Vibrate(10, 0.3f);
+}
+
+void MainController::SaveAll() {
+  SaveManager::Instance().Save();
+}
+
+LanguageTypeEnum MainController::LanguageForDevice(const std::string& systemLanguage,
+                                                   const std::string& systemRegion,
+                                                   const std::string& localeLanguage) {
+  static const std::pair<const char*, LanguageTypeEnum> kSystemDefaults[] = {
+      {"fr", LanguageTypeEnum::French},     {"de", LanguageTypeEnum::German},
+      {"id", LanguageTypeEnum::Indonesian}, {"ja", LanguageTypeEnum::Japanese},
+      {"ko", LanguageTypeEnum::Korean},     {"pt", LanguageTypeEnum::Portuguese},
+      {"ru", LanguageTypeEnum::Russian},    {"es", LanguageTypeEnum::Spanish},
+      {"th", LanguageTypeEnum::Thai},       {"vi", LanguageTypeEnum::Vietnamese}};
+  LanguageTypeEnum fallback = LanguageTypeEnum::English;
+  for (const auto& [code, language] : kSystemDefaults)
+    if (systemLanguage == code) fallback = language;
+  bool traditional_region = systemRegion == "TW" || systemRegion == "HK" || systemRegion == "MO";
+  if (systemLanguage == "zh" && traditional_region) fallback = LanguageTypeEnum::ChineseTraditional;
+
+  if (localeLanguage == "lo") return LanguageTypeEnum::Laothian;
+  if (localeLanguage == "fil") return LanguageTypeEnum::Pilipinas;
+  size_t dash = localeLanguage.find('-');
+  std::string code =
+      dash != std::string::npos && dash > 0 ? localeLanguage.substr(0, dash) : localeLanguage;
+  if (code == "hi") return LanguageTypeEnum::Hindi;
+  return fallback;
+}
+
+LanguageTypeEnum MainController::DetectLanguage() {
+  engine::Platform& platform = engine::Engine::Current().platform();
+  LanguageTypeEnum language = LanguageForDevice(platform.systemLanguage(), platform.systemRegion(),
+                                                AndroidUtil::LocaleLanguage());
+  if (GameSet::IsTestMode()) language = static_cast<LanguageTypeEnum>(GameSet::CurLanguage());
+  GameSet::CurLanguageEnum = language;
+  LanguageMgr().Init(language);
+  return language;
+}
+
+bool MainController::IsBackgroundInterstitialDue(bool rewardedAdCausedTheAbsence) const {
+  return IsPackB() && !rewardedAdCausedTheAbsence &&
+         TimeFormat::SecondsSince(LeaveTime) >= kBackgroundInterstitialSeconds;
+}
+
+void MainController::Awake() {
+  ResetFlags();
+  SharedInstances::OnReset(ResetFlags);
+  AdIdUtil::Request();
+}
+
+void MainController::Start() {
+  InitManagers();
+}
+
+void MainController::InitManagers() {
+  TableManager::Instance().LoadAll();
+  DetectLanguage();
+  UIMgr().InitLayers(transform());
+  AudioMgr().InitAudio();
+  SaveManager::Instance().Load();
+  OpenWindow<UI_Loading>({}, nullptr, true);
+}
+
+void MainController::Update(float dt) {
+  TimerManager::Instance().Tick(dt);
+  // Unscaled, so the once-a-second save also runs while the game's time is stopped.
+  SaveManager::Instance().Tick(engine::Engine::Current().clock().unscaledDeltaTime());
+}
+
+void MainController::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) {
+    LeaveTime = TimeFormat::Now();
+    SaveAll();
+  }
+}
+
+void MainController::OnApplicationPause(bool paused) {
+  if (paused) SaveAll();
+}
+
+void MainController::OnApplicationQuit() {
+  SaveAll();
+}

@@ -1,0 +1,81 @@
+#include "core/device/GameUtil.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+
+#include "core/save/SaveManager.h"
+#include "core/runtime/TimeFormat.h"
+#include "engine/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/EventSystem.h"
+#include "monetisation/SdkConfig.h"
+#include "sdk/AndroidBridge.h"
+
+float GameUtil::NotchHeight() {
+  engine::Platform& platform = engine::Engine::Current().platform();
+  engine::SafeArea safe = platform.safeArea();
+  float screen = static_cast<float>(platform.screenHeight());
+  float safe_height = screen - safe.top - safe.bottom;
+  if (safe_height < screen) return screen - safe_height;
+  const AndroidBridge& bridge = AndroidBridge::Instance();
+  auto version = bridge.CallStaticInt("com.pqv.bridgekit.Util", "GetAndroidVersion");
+  if (!version) return 0;
+  if (*version > 27) return 0;
+  auto notch = bridge.CallStaticBool("com.morvane.notchscreenfit.NotchScreenHelper", "hasNotch");
+  return notch.value_or(false) ? 60.f : 0.f;
+}
+
+int GameUtil::WeightedRandomIndex(const std::vector<int>& weights) {
+  if (weights.empty()) return -1;
+  int sum = 0;
+  for (int w : weights) sum += w;
+  int r = engine::Engine::Current().random().Range(0, sum);
+  for (size_t i = 0; i < weights.size(); ++i) {
+    r -= weights[i];
+    if (r < 0) return static_cast<int>(i);
+  }
+  return static_cast<int>(weights.size()) - 1;
+}
+
+std::string GameUtil::EscapeForMail(const std::string& text) {
+  // Form escaping ("+" for a blank), then the mail client's "%20".
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '*' || c == '!' || c == '(' ||
+        c == ')')
+      out += static_cast<char>(c);
+    else if (c == ' ')
+      out += "%20";
+    else
+      out += fmt::format("%{:02x}", c);
+  }
+  return out;
+}
+
+void GameUtil::SetInputBlocked(bool blocked) {
+  engine::Engine::Current().eventSystem().SetInputBlocked(blocked);
+}
+
+std::string GameUtil::AppVersion() {
+  return GAME_VERSION;
+}
+
+void GameUtil::SendFeedbackMail() {
+  const GameData* data = SaveManager::Instance().Data.get();
+  if (!data) return;
+  const AndroidBridge& bridge = AndroidBridge::Instance();
+  int android_version =
+      bridge.CallStaticInt("com.Gradle.AndroidUtil", "GetAndroidVersion").value_or(0);
+  const SdkConfig::Basic& basic = SdkConfig::Instance().basic;
+  std::string subject = EscapeForMail("Question from " + basic.gameName);
+  std::string body = "\n\n\n------------------------------------\n";
+  body += "AppName:" + basic.gameName + "\n";
+  if (!data->ADID.empty()) body += "AdID:" + data->ADID + "\n";
+  body += fmt::format("SPID:{}-{}\n", TimeFormat::DaysSinceRegister(), data->PlayGameTimes);
+  body += "Version:" + AppVersion() + "\n";
+  body += fmt::format("Model:{}({})\n---------------------------", bridge.device().model,
+                      android_version);
+  engine::Engine::Current().platform().OpenUrl("mailto:" + basic.email + "?subject=" + subject +
+                                               "&body=" + EscapeForMail(body));
+}

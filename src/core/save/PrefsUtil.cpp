@@ -1,0 +1,91 @@
+#include "core/save/PrefsUtil.h"
+
+#include <fmt/format.h>
+
+#include "core/runtime/LogUtil.h"
+#include "core/controller/SharedInstances.h"
+
+namespace {
+
+std::unique_ptr<engine::KeyValueStore>& Slot() {
+  static std::unique_ptr<engine::KeyValueStore> store;
+  return store;
+}
+
+}  // namespace
+
+void PrefsUtil::AttachStore(std::unique_ptr<engine::KeyValueStore> store) {
+  Slot() = std::move(store);
+  SharedInstances::OnReset([] { Slot().reset(); });
+}
+
+engine::KeyValueStore* PrefsUtil::Store() {
+  return Slot().get();
+}
+
+void PrefsUtil::SetInt(const std::string& key, int value) {
+  if (auto* s = Store()) s->SetInt(key, value);
+}
+
+int PrefsUtil::GetInt(const std::string& key, int defaultValue) {
+  auto* s = Store();
+  return s ? static_cast<int>(s->GetInt(key, defaultValue)) : defaultValue;
+}
+
+void PrefsUtil::SetFloat(const std::string& key, float value) {
+  if (auto* s = Store()) s->SetFloat(key, value);
+}
+
+float PrefsUtil::GetFloat(const std::string& key, float defaultValue) {
+  auto* s = Store();
+  return s ? s->GetFloat(key, defaultValue) : defaultValue;
+}
+
+void PrefsUtil::SetString(const std::string& key, const std::string& value) {
+  if (auto* s = Store()) s->SetString(key, value);
+}
+
+std::string PrefsUtil::GetString(const std::string& key, const std::string& defaultValue) {
+  auto* s = Store();
+  return s ? s->GetString(key, defaultValue) : defaultValue;
+}
+
+void PrefsUtil::SetBool(const std::string& key, bool value) {
+  SetInt(key, value ? 1 : 0);
+}
+
+bool PrefsUtil::GetBool(const std::string& key, bool defaultValue) {
+  return GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+
+void PrefsUtil::SetJson(const std::string& key, const nlohmann::ordered_json& value) {
+  SetString(key, value.dump());
+}
+
+std::optional<nlohmann::ordered_json> PrefsUtil::GetJson(const std::string& key) {
+  if (!HasKey(key)) return std::nullopt;
+  auto parsed = nlohmann::ordered_json::parse(GetString(key), nullptr, false);
+  if (parsed.is_discarded()) return std::nullopt;
+  return parsed;
+}
+
+void PrefsUtil::Save() {
+  if (auto* s = Store()) s->Save();
+}
+
+void PrefsUtil::DeleteKey(const std::string& key) {
+  if (auto* s = Store()) s->DeleteKey(key);
+}
+
+void PrefsUtil::DeleteAll() {
+  if (auto* s = Store()) s->DeleteAll();
+}
+
+bool PrefsUtil::HasKey(const std::string& key) {
+  auto* s = Store();
+  return s && s->HasKey(key);
+}
+
+void PrefsUtil::LogProblem(const std::string& key, std::string_view problem) {
+  LogUtil::Error(fmt::format("PrefsUtil: key \"{}\": {}", key, problem));
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/controller/GameConst.h"
+#include "core/save/GameData.h"
+#include "core/controller/LazySingleton.h"
+#include "engine/base/Math.h"
+#include "rewards/RewardType.h"
+
+// Owns the player's record: loads it at start-up (or makes a first start's record), writes it,
+// runs the daily refresh and the eight-day giveaways reset, and makes every balance change with
+// its message.
+class SaveManager : public LazySingleton<SaveManager> {
+ public:
+  static constexpr const char* saveKey = GameConst::SaveDataKey;
+  // Game seconds between two looks for unsaved changes of the record.
+  static constexpr float kAutoSaveInterval = 1.f;
+
+  // Null until Load.
+  std::unique_ptr<GameData> Data;
+
+  // Reads the stored record, or makes and writes a new one when there is none. A stored text
+  // that cannot be read is kept under another key (UnreadableBackupKey) and a new record starts.
+  void Load();
+  // Writes the record (when there is one) and flushes the storage.
+  void Save();
+  void DailyRefresh();
+  void ResetFragments();
+  void OnAdWatched();
+  // The balance of Gold, Cash, Key, Amazon, Gem or a prize type's fragments; 0 for other types.
+  int GetBalance(RewardType type) const;
+  // Changes the balance of `type` by `amount` (negative to pay); with `updateText` the balance
+  // message goes out. Keys stay within 0..3.
+  void AddReward(RewardType type, int amount, bool updateText = true);
+  // The flying icons from `from` (world space) are not built yet: the balance changes at once and
+  // the balance message goes out as with AddReward.
+  void AddRewardWithFly(RewardType type, int amount, engine::Vec2 from);
+  // Per frame: the daily refresh when the last one was on another calendar day, and a write of
+  // the record when it changed since the last write, looked for every kAutoSaveInterval, so a
+  // crash loses at most about a second of play.
+  void Tick(float dt);
+
+  // The key that keeps an unreadable stored text found at `now`.
+  static std::string UnreadableBackupKey(const engine::DateTime& now);
+
+ private:
+  static GameData CreateNewRecord();
+  static std::string ChooseGroupId();
+  static int NewPlayerActiveSeconds();
+  void BackUpUnreadableRecord();
+  void MoveGiveawaysResetOntoGrid();
+  void AddKeys(int amount, bool updateText);
+  void SaveIfChanged();
+
+  // The record as last written, to see whether it changed since (comparing is far cheaper than
+  // writing the JSON text).
+  std::optional<GameData> saved_;
+  float sinceChangeCheck_ = 0.f;
+};

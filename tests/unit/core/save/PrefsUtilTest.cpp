@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "core/save/GameData.h"
+#include "core/save/PrefsUtil.h"
+#include "core/controller/SharedInstances.h"
+#include "engine/base/Log.h"
+#include "rewards/RewardSource.h"
+#include "rewards/RewardType.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class PrefsUtilTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PrefsUtil::AttachStore(engine::KeyValueStore::Open(dir_.path() / "prefs.db"));
+    ASSERT_NE(PrefsUtil::Store(), nullptr);
+    engine::Log::SetConsoleEnabled(false);
+    sink_ = engine::Log::AddSink(
+        [this](const engine::LogLine& line) { errors_ += line.level == engine::LogLevel::kError; });
+  }
+  void TearDown() override {
+    engine::Log::RemoveSink(sink_);
+    engine::Log::SetConsoleEnabled(true);
+    SharedInstances::ResetAll();
+  }
+  int ErrorsLogged() const { return errors_; }
+
+  TempDir dir_;
+  int sink_ = 0;
+  int errors_ = 0;
+};
+
+TEST_F(PrefsUtilTest, EnumIsStoredAsItsName) {
+  PrefsUtil::SetEnum("reward", RewardType::LV_Bag);
+  EXPECT_EQ(PrefsUtil::GetString("reward"), "LV_Bag");
+  EXPECT_EQ(PrefsUtil::GetEnum("reward", RewardType::Empty), RewardType::LV_Bag);
+  PrefsUtil::SetEnum("source", RewardSource::GiftBox);
+  EXPECT_EQ(PrefsUtil::GetString("source"), "GiftBox");
+  EXPECT_EQ(PrefsUtil::GetEnum("source", RewardSource::Wheel), RewardSource::GiftBox);
+  EXPECT_EQ(ErrorsLogged(), 0);
+}
+
+TEST_F(PrefsUtilTest, EnumReadGivesTheDefaultWhenAbsentOrUnnamed) {
+  EXPECT_EQ(PrefsUtil::GetEnum("absent", RewardType::Gem), RewardType::Gem);
+  EXPECT_EQ(ErrorsLogged(), 0);
+  PrefsUtil::SetString("reward", "gold");
+  EXPECT_EQ(PrefsUtil::GetEnum("reward", RewardType::Key), RewardType::Key);
+  PrefsUtil::SetInt("number", 1);
+  EXPECT_EQ(PrefsUtil::GetEnum("number", RewardType::Key), RewardType::Key);
+  EXPECT_EQ(ErrorsLogged(), 2);
+}
+
+TEST_F(PrefsUtilTest, EnumValueWithoutANameIsNotStored) {
+  PrefsUtil::SetEnum("reward", static_cast<RewardType>(99));
+  EXPECT_FALSE(PrefsUtil::HasKey("reward"));
+  EXPECT_EQ(ErrorsLogged(), 1);
+}
+
+TEST_F(PrefsUtilTest, ObjectIsStoredAsItsJsonText) {
+  GameData data =
+      GameData::CreateNew(engine::DateTime::FromFields(2025, 12, 26, 3, 42, 0), 60, "A");
+  data.Gold = 1234;
+  data.SaveStarData = {{1, 2, 3}};
+  PrefsUtil::SetObject("record", data);
+  EXPECT_EQ(PrefsUtil::GetString("record"), data.ToJson().dump());
+  EXPECT_EQ(PrefsUtil::GetObject<GameData>("record"), data);
+  PrefsUtil::Save();
+
+  auto reopened = engine::KeyValueStore::Open(dir_.path() / "prefs.db");
+  ASSERT_NE(reopened, nullptr);
+  auto json = nlohmann::ordered_json::parse(reopened->GetString("record"));
+  EXPECT_EQ(GameData::FromJson(json), data);
+}
+
+TEST_F(PrefsUtilTest, ObjectReadGivesNothingWhenAbsentOrUnreadable) {
+  EXPECT_FALSE(PrefsUtil::GetObject<GameData>("absent"));
+  EXPECT_EQ(ErrorsLogged(), 0);
+  PrefsUtil::SetString("record", "{\"Gold\": ");
+  EXPECT_FALSE(PrefsUtil::GetObject<GameData>("record"));
+  PrefsUtil::SetString("record", "[1, 2]");
+  EXPECT_FALSE(PrefsUtil::GetObject<GameData>("record"));
+  EXPECT_EQ(ErrorsLogged(), 2);
+}
+
+}  // namespace
