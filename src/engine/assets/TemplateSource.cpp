@@ -64,9 +64,11 @@ class TemplateParser {
 
   bool CheckKeys(const json& object, std::span<const char* const> allowed, const std::string& path,
                  const char* what) {
-    for (const auto& [key, unused] : object.items())
+    for (const auto& item : object.items()) {
+      const std::string& key = item.key();
       if (std::none_of(allowed.begin(), allowed.end(), [&](const char* k) { return key == k; }))
         return Fail(path, "unknown " + std::string(what) + " key \"" + key + "\"");
+    }
     return true;
   }
 

@@ -262,10 +262,10 @@ TEST_F(EventSystemTest, PressedChildLetsGoWhenAnAncestorTakesTheDrag) {
     log_.push_back("begindrag:" + o.name());
   };
   auto& item_events = UIEventListener::Get(*item);
-  for (auto [callback, kind] :
+  for (const auto& entry :
        {std::pair{&item_events.onDown, "down"}, std::pair{&item_events.onUp, "up"},
         std::pair{&item_events.onClick, "click"}})
-    *callback = [&, kind](GameObject& o, const PointerEventData&) {
+    *entry.first = [&, kind = entry.second](GameObject& o, const PointerEventData&) {
       log_.push_back(std::string(kind) + ":" + o.name());
     };
 
