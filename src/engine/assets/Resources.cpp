@@ -162,6 +162,10 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(std::string_view path) {
   return clip;
 }
 
+void Resources::ForgetTemplate(std::string_view path) {
+  templates_.erase(std::string(path));
+}
+
 void Resources::ClearCaches() {
   for (auto& [name, atlas] : atlases_) retired_atlases_.push_back(std::move(atlas));
   atlases_.clear();

@@ -51,6 +51,9 @@ class Resources {
   // is no such file; nullptr with "<file>: <message>" lines in `errors` when it is unreadable.
   std::shared_ptr<const TemplateSource> LoadTemplate(std::string_view path,
                                                      std::vector<std::string>& errors);
+  // Drops the cached template at `path`, so that its next use reads the file again (for a
+  // template that changes while the program runs; the other caches stay).
+  void ForgetTemplate(std::string_view path);
 
   // "SpriteAtlas/<atlas>" baked by the atlas tool; nullptr when missing.
   std::shared_ptr<SpriteAtlas> LoadAtlas(std::string_view atlas);

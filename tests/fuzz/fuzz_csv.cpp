@@ -1,0 +1,90 @@
+// The configuration sheets: one sheet of the game replaced by the input, then read by the CSV
+// reader and the sheet reader, loaded into the tables as at start-up, and checked with every other
+// shipped sheet by the table checker.
+//
+// Input: one byte choosing the sheet (in the order of the game's sheet list), then its CSV text.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "core/controller/SharedInstances.h"
+#include "core/tables/CsvReader.h"
+#include "core/tables/SheetReader.h"
+#include "core/tables/TableChecker.h"
+#include "core/tables/TableManager.h"
+#include "core/tables/records/AllTables.h"
+#include "engine/Engine.h"
+#include "engine/assets/ReadFile.h"
+#include "engine/assets/Resources.h"
+
+namespace {
+
+engine::Engine* game_engine = nullptr;
+
+std::filesystem::path TablesDir() {
+  return fuzz::ScratchDir() / "Tables";
+}
+
+struct SheetFile {
+  std::string name;     // "<Workbook>_<Worksheet>"
+  std::string shipped;  // the shipped text
+  std::vector<TableProblem> (*read)(std::string_view text);
+};
+
+template <class R>
+std::vector<TableProblem> ReadSheet(std::string_view text) {
+  std::vector<TableProblem> problems;
+  SheetReader<R>::Read(text, problems);
+  return problems;
+}
+
+std::vector<SheetFile>& Sheets() {
+  static std::vector<SheetFile> sheets;
+  return sheets;
+}
+
+// Copies every shipped sheet into the scratch folder, which the engine searches first.
+void CopyShippedSheets() {
+  AllTables::ForEach([]<class R>() {
+    std::string name(R::kSheetName);
+    auto file = game_engine->resources().Resolve(SheetReader<R>::ResourcePath(), {".csv"});
+    std::optional<std::string> text = file ? engine::ReadFile(*file) : std::nullopt;
+    if (!text) std::abort();
+    fuzz::WriteFile(TablesDir() / (name + ".csv"), *text);
+    Sheets().push_back({name, *text, &ReadSheet<R>});
+  });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::SilenceLog();
+  static auto engine = fuzz::MakeHeadlessEngine({fuzz::ScratchDir()});
+  game_engine = engine.get();
+  CopyShippedSheets();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const SheetFile& sheet = Sheets()[data[0] % Sheets().size()];
+  std::string_view text = fuzz::AsText(data + 1, size - 1);
+  std::filesystem::path file = TablesDir() / (sheet.name + ".csv");
+
+  std::vector<TableProblem> problems;
+  CsvReader::Parse(text, sheet.name, problems);
+  for (const TableProblem& problem : sheet.read(text)) problem.ToString();
+
+  fuzz::WriteFile(file, text);
+  game_engine->resources().ClearCaches();
+  SharedInstances::ResetAll();
+  TableManager::Instance().LoadAll();
+  for (const TableProblem& problem : TableChecker::CheckDirectory(TablesDir()).problems)
+    problem.ToString();
+  fuzz::WriteFile(file, sheet.shipped);
+  return 0;
+}
