@@ -1,7 +1,8 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/FontLibrary.h"
@@ -20,12 +21,24 @@
 namespace engine {
 
 namespace {
+
 Engine* current_engine = nullptr;
+
+// A broken rule of the engine's lifetime that no caller can recover from: said on standard error
+// even when the console log is silenced, then the process stops.
+[[noreturn]] void StopWithMessage(const char* message) {
+  Log::Error("{}", message);
+  std::fprintf(stderr, "%s\n", message);
+  std::fflush(stderr);
+  std::abort();
 }
+
+}  // namespace
 
 Engine::Engine(std::unique_ptr<Platform> platform, EngineOptions options)
     : platform_(std::move(platform)), random_(options.seed), clear_color_(options.clear_color) {
-  assert(current_engine == nullptr && "one engine at a time");
+  if (current_engine)
+    StopWithMessage("engine: a second engine was created while one exists (one at a time)");
   current_engine = this;
   scene_ = std::make_unique<Scene>();
   tasks_ = std::make_unique<TaskScheduler>(platform_->clock());
@@ -50,7 +63,8 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Current() {
-  assert(current_engine && "no engine exists");
+  if (!current_engine)
+    StopWithMessage("engine: Engine::Current() was called while no engine exists");
   return *current_engine;
 }
 

@@ -1,17 +1,17 @@
 #include "engine/async/Task.h"
 
-#include "engine/base/Log.h"
+#include <stdexcept>
 
 namespace engine {
 
-void Task::promise_type::unhandled_exception() {
-  failed = true;
+std::string Task::FailureMessage(const std::exception_ptr& failure) {
+  if (!failure) return "no exception";
   try {
-    std::rethrow_exception(std::current_exception());
+    std::rethrow_exception(failure);
   } catch (const std::exception& e) {
-    Log::Error("task failed: {}", e.what());
+    return e.what();
   } catch (...) {
-    Log::Error("task failed with an unknown exception");
+    return "an unknown exception";
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -12,23 +13,28 @@
 namespace engine {
 
 class Clock;
+class Component;
 class Object;
 
 // Runs tasks on the frame loop. Each task may have an owner: it is cancelled when the owner is
-// destroyed, or, for a component owner, when the component stops being active and enabled.
+// destroyed, or, for a component owner, the moment the component stops being active and enabled.
+// A task that ends with an exception nobody awaited is logged with its name and owner; the
+// failure never leaves the frame loop.
 class TaskScheduler {
  public:
-  explicit TaskScheduler(const Clock& clock) : clock_(clock) {}
+  explicit TaskScheduler(const Clock& clock);
   ~TaskScheduler();
   TaskScheduler(const TaskScheduler&) = delete;
   TaskScheduler& operator=(const TaskScheduler&) = delete;
 
   // Runs the task now up to its first wait. Returns an id for Cancel (0 if it finished at once).
-  uint64_t Start(Task task, Object* owner = nullptr);
+  // The name, when given, tells the log what failed.
+  uint64_t Start(Task task, Object* owner = nullptr, std::string name = {});
   void Cancel(uint64_t id);
   void CancelOwnedBy(const Object* owner);
   bool IsRunning(uint64_t id) const;
-  size_t runningCount() const { return tasks_.size(); }
+  // Tasks neither finished nor cancelled.
+  size_t runningCount() const;
 
   // Frame loop: waits on time, frames and conditions, then end-of-frame waits.
   void ResumeFrame();
@@ -45,6 +51,7 @@ class TaskScheduler {
   enum class WaitKind { kNone, kSeconds, kRealSeconds, kNextFrame, kEndOfFrame, kUntil };
   struct Running {
     uint64_t id = 0;
+    std::string name;
     Task::Handle root;
     Weak<Object> owner;
     bool has_owner = false;
@@ -56,18 +63,24 @@ class TaskScheduler {
     bool cancelled = false;
   };
 
+  void WatchOwner(Object* owner);
   bool OwnerLost(const Running& r) const;
-  bool IsDue(const Running& r, bool end_of_frame) const;
+  bool IsDue(Running& r, bool end_of_frame);
+  bool ConditionHolds(Running& r);
   void ResumeOne(Running& r);
   void ResumeDue(bool end_of_frame);
+  void SweepUnlessResuming();
   void Sweep();
   Running& Resuming();
+  std::string Describe(const Running& r) const;
 
   const Clock& clock_;
   // Records keep their address while tasks start other tasks during a resume.
   std::vector<std::unique_ptr<Running>> tasks_;
   uint64_t next_id_ = 1;
   Running* resuming_ = nullptr;
+  // Owner components hold a callback into this scheduler; it reads this to know it still exists.
+  std::shared_ptr<TaskScheduler*> self_;
 };
 
 struct Seconds {

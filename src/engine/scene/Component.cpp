@@ -38,6 +38,19 @@ void Component::Deactivate() {
   if (!enable_dispatched_) return;
   enable_dispatched_ = false;
   OnDisable();
+  // A copy: a callback may add watchers.
+  auto watchers = deactivation_watchers_;
+  for (auto& [watcher, callback] : watchers) callback(*this);
+}
+
+void Component::WatchDeactivation(const void* watcher, std::function<void(Component&)> callback) {
+  for (auto& entry : deactivation_watchers_) {
+    if (entry.first == watcher) {
+      entry.second = std::move(callback);
+      return;
+    }
+  }
+  deactivation_watchers_.emplace_back(watcher, std::move(callback));
 }
 
 void Component::RunStartIfNeeded() {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Object.h"
 
@@ -28,6 +30,11 @@ class Component : public Object {
 
   // Calls a method exposed under `name` (as animation events do); false when there is none.
   bool InvokeMethod(std::string_view name);
+
+  // Calls `callback` each time this component stops being active and enabled (disabled, its
+  // object deactivated, or torn down), after OnDisable. A watcher has one callback; watching again
+  // replaces it. Services use it to end work they run for the component at once.
+  void WatchDeactivation(const void* watcher, std::function<void(Component&)> callback);
 
  protected:
   Component() = default;
@@ -63,6 +70,7 @@ class Component : public Object {
   bool started_ = false;
   bool destroying_ = false;
   std::unordered_map<std::string, std::function<void()>> methods_;
+  std::vector<std::pair<const void*, std::function<void(Component&)>>> deactivation_watchers_;
 };
 
 }  // namespace engine
