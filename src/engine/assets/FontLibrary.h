@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
@@ -58,6 +59,9 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
+  // Tells libraries apart for caches that may outlive one: no two libraries of a process share it.
+  uint64_t serial() const { return serial_; }
+
   // The face that draws `script`, or nullptr. For Han a language hint ("ja", "ko", "zh-TW",
   // "zh-Hans", ...) picks the face; without one Han uses the configured default. A missing bold
   // face falls back to the regular one.
@@ -98,6 +102,10 @@ class FontLibrary {
     auto operator<=>(const FontKey&) const = default;
   };
 
+  static uint64_t NextSerial() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+  }
   void Configure(std::string_view config_json);
   void ReadFaces(const nlohmann::json& faces);
   const FontFace* Resolve(FaceSlot& slot);
@@ -113,6 +121,7 @@ class FontLibrary {
   void ReportOnce(const std::string& message);
 
   Resources& resources_;
+  uint64_t serial_ = NextSerial();
   std::map<std::string, std::array<FaceSlot, 2>> faces_;
   std::map<Script, std::string> script_faces_;
   std::vector<std::pair<std::string, std::string>> han_by_language_;

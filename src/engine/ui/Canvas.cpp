@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -15,10 +17,16 @@ void Canvas::Awake() {
 }
 
 void Canvas::FitToScreen(int pixel_width, int pixel_height) {
-  if (pixel_width <= 0 || pixel_height <= 0) return;
+  if (pixel_width <= 0 || pixel_height <= 0 || !(reference_.x > 0.f) || !(reference_.y > 0.f))
+    return;
   screen_size_ = {static_cast<float>(pixel_width), static_cast<float>(pixel_height)};
-  scale_factor_ = screen_size_.y / reference_.y;
-  transform().SetSizeDelta({screen_size_.x / scale_factor_, reference_.y});
+  const float by_width = screen_size_.x / reference_.x;
+  const float by_height = screen_size_.y / reference_.y;
+  scale_factor_ = std::min(by_width, by_height);
+  // The limiting side is exactly the reference, without rounding.
+  const Vec2 size = by_width < by_height ? Vec2{reference_.x, screen_size_.y / scale_factor_}
+                                         : Vec2{screen_size_.x / scale_factor_, reference_.y};
+  transform().SetSizeDelta(size);
 }
 
 Affine2 Canvas::CanvasToScreen() const {

@@ -6,8 +6,10 @@
 namespace engine {
 
 // The root of a UI tree. It lays out a reference-resolution canvas (1080 x 1920 by default)
-// scaled to the output by height: the canvas is always `reference.y` units tall and as wide as
-// the output's aspect allows. Its object is scaled by 0.01, so world units are canvas units / 100.
+// scaled so that the reference always fits inside the output: on outputs taller than the
+// reference's aspect the canvas is `reference.x` units wide and taller than the reference, on
+// wider ones it is `reference.y` units tall and wider; anchored elements take the spare space.
+// Its object is scaled by 0.01, so world units are canvas units / 100.
 class Canvas : public Component {
  public:
   static constexpr float kWorldUnitsPerCanvasUnit = 0.01f;
@@ -17,7 +19,7 @@ class Canvas : public Component {
   int sortingOrder() const { return sorting_order_; }
   void SetSortingOrder(int order) { sorting_order_ = order; }
 
-  // Sizes the canvas for an output of this many pixels.
+  // Sizes the canvas for an output of this many pixels; nothing changes for an empty output.
   void FitToScreen(int pixel_width, int pixel_height);
   // Output pixels per canvas unit.
   float scaleFactor() const { return scale_factor_; }

@@ -1,14 +1,20 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/TextFitCache.h"
 
 namespace engine {
 
 namespace {
+
+// Glyphs larger than this many pixels per em are drawn at this size.
+constexpr float kMaxPixelSize = 1024.f;
 
 // Fractions of the free space left of and above the text block.
 float HorizontalFraction(TextAlignment a) {
@@ -135,6 +141,7 @@ void Text::SetBestFit(bool enabled, int min_size, int max_size) {
   best_fit_ = enabled;
   best_fit_min_ = std::max(1, min_size);
   best_fit_max_ = std::max(best_fit_min_, max_size);
+  fitted_valid_ = false;
   raster_valid_ = false;
 }
 
@@ -144,8 +151,11 @@ void Text::SetFontLibrary(FontLibrary* fonts) {
 }
 
 void Text::Invalidate(bool runs) {
-  if (runs) runs_valid_ = false;
-  preferred_valid_ = false;
+  if (runs) prepared_ = false;
+  preferred_width_valid_ = false;
+  preferred_height_valid_ = false;
+  layout_valid_ = false;
+  fitted_valid_ = false;
   raster_valid_ = false;
 }
 
@@ -154,31 +164,40 @@ FontLibrary* Text::Fonts() const {
   return Engine::HasCurrent() ? &Engine::Current().fonts() : nullptr;
 }
 
-const std::vector<FontRun>& Text::Runs(FontLibrary& fonts) const {
-  if (!runs_valid_) {
-    runs_ = fonts.Itemize(text_, style_, language_);
-    runs_valid_ = true;
-  }
-  return runs_;
+void Text::Prepare(FontLibrary& fonts) const {
+  if (prepared_) return;
+  runs_ = fonts.Itemize(text_, style_, language_);
+  breaks_ = TextBreaks(text_, language_);
+  prepared_ = true;
 }
 
-TextLayout Text::Layout(FontLibrary& fonts, int pixel_size, float wrap_width) const {
+TextLayout Text::MakeLayout(FontLibrary& fonts, int size, float wrap_width) const {
+  Prepare(fonts);
   TextLayoutSettings settings;
-  settings.pixel_size = pixel_size;
+  settings.font_size = size;
   settings.style = style_;
   settings.language = language_;
-  settings.wrap_width = horizontal_overflow_ == HorizontalOverflow::kWrap ? wrap_width : 0.f;
+  settings.wrap_width = wrap_width;
   settings.line_spacing = line_spacing_;
-  return TextLayout(fonts, text_, Runs(fonts), settings);
+  return TextLayout(fonts, text_, runs_, breaks_, settings);
+}
+
+const TextLayout& Text::Layout(FontLibrary& fonts, int size, float wrap_width) const {
+  if (horizontal_overflow_ == HorizontalOverflow::kOverflow) wrap_width = 0.f;
+  if (!layout_valid_ || layout_.settings().font_size != size || layout_wrap_width_ != wrap_width) {
+    layout_ = MakeLayout(fonts, size, wrap_width);
+    layout_wrap_width_ = wrap_width;
+    layout_valid_ = true;
+  }
+  return layout_;
 }
 
 float Text::preferredWidth() const {
   FontLibrary* fonts = Fonts();
   if (!fonts) return 0.f;
-  if (!preferred_valid_) {
-    preferred_width_ = static_cast<float>(Layout(*fonts, font_size_, 0.f).width());
-    preferred_wrap_width_ = -1.f;
-    preferred_valid_ = true;
+  if (!preferred_width_valid_) {
+    preferred_width_ = static_cast<float>(MakeLayout(*fonts, font_size_, 0.f).width());
+    preferred_width_valid_ = true;
   }
   return preferred_width_;
 }
@@ -187,44 +206,87 @@ float Text::preferredHeight() const {
   FontLibrary* fonts = Fonts();
   if (!fonts) return 0.f;
   float wrap_width = transform().rect().width;
-  if (!preferred_valid_ || preferred_wrap_width_ != wrap_width) {
-    preferredWidth();
+  if (!preferred_height_valid_ || preferred_height_wrap_width_ != wrap_width) {
     preferred_height_ = Layout(*fonts, font_size_, wrap_width).height();
-    preferred_wrap_width_ = wrap_width;
+    preferred_height_wrap_width_ = wrap_width;
+    preferred_height_valid_ = true;
   }
   return preferred_height_;
 }
 
-int Text::FittingPixelSize(FontLibrary& fonts, float scale, Vec2 rect_size) const {
-  const Vec2 limit = rect_size * scale;
-  int low = std::max(1, static_cast<int>(std::lround(best_fit_min_ * scale)));
-  int high = std::max(low, static_cast<int>(std::lround(best_fit_max_ * scale)));
-  int best = low;
-  while (low <= high) {
-    int mid = (low + high) / 2;
-    TextLayout layout = Layout(fonts, mid, limit.x);
-    bool fits = layout.height() <= limit.y + 0.5f && layout.width() <= limit.x + 0.5f;
-    if (fits) {
-      best = mid;
-      low = mid + 1;
-    } else {
-      high = mid - 1;
-    }
-  }
-  return best;
+int Text::DrawnSize(FontLibrary& fonts, Vec2 rect_size) const {
+  return best_fit_ ? FittedSize(fonts, rect_size) : font_size_;
 }
 
-void Text::Rasterize(FontLibrary& fonts, float scale, Vec2 rect_size) {
-  int pixel_size = best_fit_ ? FittingPixelSize(fonts, scale, rect_size)
-                             : static_cast<int>(std::lround(font_size_ * scale));
-  TextLayout layout = Layout(fonts, pixel_size, rect_size.x * scale);
-  if (vertical_overflow_ == VerticalOverflow::kTruncate)
-    layout.KeepLinesWithin(rect_size.y * scale);
+int Text::FittedSize(FontLibrary& fonts, Vec2 rect_size) const {
+  if (fitted_valid_ && fitted_rect_size_ == rect_size) return fitted_size_;
+  TextFitCache::Key key{fonts.serial(), text_,
+                        language_,      style_,
+                        line_spacing_,  horizontal_overflow_ == HorizontalOverflow::kWrap,
+                        rect_size.x,    rect_size.y,
+                        best_fit_min_,  best_fit_max_};
+  TextFitCache& cache = TextFitCache::Shared();
+  std::optional<int> size = cache.Find(key);
+  if (!size) {
+    size = SearchFittedSize(fonts, rect_size);
+    cache.Store(std::move(key), *size);
+  }
+  fitted_size_ = *size;
+  fitted_rect_size_ = rect_size;
+  fitted_valid_ = true;
+  return fitted_size_;
+}
+
+// The largest size in [min, max] whose layout fits the rect, or the minimum when none does. The
+// layout of the size found is kept, as it is the one drawn next.
+int Text::SearchFittedSize(FontLibrary& fonts, Vec2 rect_size) const {
+  auto fits = [rect_size](const TextLayout& layout) {
+    return layout.height() <= rect_size.y + 0.5f &&
+           static_cast<float>(layout.width()) <= rect_size.x + 0.5f;
+  };
+  const float wrap_width = horizontal_overflow_ == HorizontalOverflow::kWrap ? rect_size.x : 0.f;
+  std::optional<TextLayout> best;
+  // Most labels fit at their largest size: then one layout decides.
+  TextLayout largest = MakeLayout(fonts, best_fit_max_, wrap_width);
+  if (fits(largest)) {
+    best = std::move(largest);
+  } else {
+    int low = best_fit_min_, high = best_fit_max_ - 1;
+    while (low <= high) {
+      int mid = (low + high) / 2;
+      TextLayout layout = MakeLayout(fonts, mid, wrap_width);
+      if (fits(layout)) {
+        best = std::move(layout);
+        low = mid + 1;
+      } else {
+        high = mid - 1;
+      }
+    }
+  }
+  if (!best) return best_fit_min_;
+  const int size = best->settings().font_size;
+  layout_ = std::move(*best);
+  layout_wrap_width_ = wrap_width;
+  layout_valid_ = true;
+  return size;
+}
+
+void Text::Rasterize(FontLibrary& fonts, int size, int pixel_size, Vec2 rect_size) {
+  const TextLayout& laid_out = Layout(fonts, size, rect_size.x);
+  const float scale = static_cast<float>(pixel_size) / static_cast<float>(size);
+  TextLayout truncated;
+  const TextLayout* drawn = &laid_out;
+  if (vertical_overflow_ == VerticalOverflow::kTruncate && laid_out.height() > rect_size.y + 0.5f) {
+    truncated = laid_out;
+    truncated.KeepLinesWithin(rect_size.y);
+    drawn = &truncated;
+  }
   int outline =
       hasOutline() ? std::max(1, static_cast<int>(std::lround(outline_width_ * scale))) : 0;
-  raster_ = RasterizeText(fonts, layout, HorizontalFraction(alignment_), outline,
+  raster_ = RasterizeText(fonts, *drawn, pixel_size, HorizontalFraction(alignment_), outline,
                           std::move(raster_.texture));
-  raster_block_size_ = {static_cast<float>(layout.width()), std::ceil(layout.height())};
+  raster_size_ = size;
+  raster_pixel_size_ = pixel_size;
   raster_scale_ = scale;
   raster_rect_size_ = rect_size;
   raster_valid_ = true;
@@ -261,21 +323,22 @@ void Text::AddQuad(DrawList& out, const DrawContext& ctx, const PixelRect& layer
 void Text::Populate(DrawList& out, const DrawContext& ctx) {
   FontLibrary* fonts = Fonts();
   if (!fonts || text_.empty()) return;
-  const int reference_size = best_fit_ ? best_fit_max_ : font_size_;
+  const Rect rect = transform().rect();
+  const int size = DrawnSize(*fonts, rect.size());
   const Vec2 axis = ctx.local_to_screen.AxisScale();
   const float screen_scale = std::max(axis.x, axis.y);
-  if (reference_size <= 0 || screen_scale <= 0.f) return;
+  if (size <= 0 || !(screen_scale > 0.f)) return;
   // Whole pixel sizes: small scale animations reuse the texture until the size really changes.
-  const float scale =
-      std::max(1.f, std::round(reference_size * screen_scale)) / static_cast<float>(reference_size);
-
-  const Rect rect = transform().rect();
-  if (!raster_valid_ || scale != raster_scale_ || rect.size() != raster_rect_size_)
-    Rasterize(*fonts, scale, rect.size());
+  const float wanted = std::min(static_cast<float>(size) * screen_scale, kMaxPixelSize);
+  const int pixel_size = std::max(1, static_cast<int>(std::lround(wanted)));
+  if (!raster_valid_ || size != raster_size_ || pixel_size != raster_pixel_size_ ||
+      rect.size() != raster_rect_size_)
+    Rasterize(*fonts, size, pixel_size, rect.size());
   if (!raster_.texture) return;
 
-  const Vec2 block = raster_block_size_ / scale;
-  const float padding = static_cast<float>(raster_.padding) / scale;
+  const Vec2 block{static_cast<float>(raster_.block_width) / raster_scale_,
+                   static_cast<float>(raster_.block_height) / raster_scale_};
+  const float padding = static_cast<float>(raster_.padding) / raster_scale_;
   const Vec2 top_left{
       rect.x + (rect.width - block.x) * HorizontalFraction(alignment_) - padding,
       rect.yMax() - (rect.height - block.y) * VerticalFraction(alignment_) + padding};

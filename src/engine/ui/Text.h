@@ -29,9 +29,11 @@ enum class HorizontalOverflow { kWrap, kOverflow };
 enum class VerticalOverflow { kTruncate, kOverflow };
 
 // A UTF-8 label in the object's rect. Sizes are canvas units (pixels at the reference scale).
-// The text is shaped per script and drawn into a texture at the output's pixel scale, white, then
-// tinted with the colour; shadow and outline are extra quads in their colours beneath it. The
-// texture is kept until the text, its settings, the rect size or the pixel size change.
+// The text is shaped per script and laid out once in canvas units (its line breaks and line
+// positions); that layout is what it measures and what it draws, at any output scale. It is drawn
+// into a texture at the output's pixel size, white, then tinted with the colour; shadow and
+// outline are extra quads in their colours beneath it. The texture is kept until the text, its
+// settings, the rect size or the pixel size change.
 class Text : public Graphic {
  public:
   Text();
@@ -88,13 +90,20 @@ class Text : public Graphic {
 
  private:
   FontLibrary* Fonts() const;
-  const std::vector<FontRun>& Runs(FontLibrary& fonts) const;
-  TextLayout Layout(FontLibrary& fonts, int pixel_size, float wrap_width) const;
-  int FittingPixelSize(FontLibrary& fonts, float scale, Vec2 rect_size) const;
-  void Rasterize(FontLibrary& fonts, float scale, Vec2 rect_size);
+  // The runs and breaks of the text, kept until the text, style, language or fonts change.
+  void Prepare(FontLibrary& fonts) const;
+  TextLayout MakeLayout(FontLibrary& fonts, int size, float wrap_width) const;
+  // The text laid out at `size` canvas units, wrapped to `wrap_width` when it wraps. The last
+  // layout asked for is kept: the one measured is the one drawn.
+  const TextLayout& Layout(FontLibrary& fonts, int size, float wrap_width) const;
+  // The size the text is drawn at in a rect of `rect_size`: the font size, or the best fit.
+  int DrawnSize(FontLibrary& fonts, Vec2 rect_size) const;
+  int FittedSize(FontLibrary& fonts, Vec2 rect_size) const;
+  int SearchFittedSize(FontLibrary& fonts, Vec2 rect_size) const;
+  void Rasterize(FontLibrary& fonts, int size, int pixel_size, Vec2 rect_size);
   void AddQuad(DrawList& out, const DrawContext& ctx, const PixelRect& layer, Vec2 top_left,
                Color color) const;
-  // Something that changes the glyphs; `runs` when the script runs change too.
+  // Something that changes the glyphs; `runs` when the script runs or the breaks change too.
   void Invalidate(bool runs);
 
   std::string text_;
@@ -115,19 +124,28 @@ class Text : public Graphic {
   int best_fit_max_ = 40;
   FontLibrary* fonts_ = nullptr;
 
-  // Caches: measuring does not change what the text is.
+  // Caches, in canvas units: measuring does not change what the text is.
   mutable std::vector<FontRun> runs_;
-  mutable bool runs_valid_ = false;
-  mutable bool preferred_valid_ = false;
+  mutable TextBreaks breaks_;
+  mutable bool prepared_ = false;
+  mutable bool preferred_width_valid_ = false;
   mutable float preferred_width_ = 0.f;
+  mutable bool preferred_height_valid_ = false;
   mutable float preferred_height_ = 0.f;
-  mutable float preferred_wrap_width_ = 0.f;
+  mutable float preferred_height_wrap_width_ = 0.f;
+  mutable TextLayout layout_;
+  mutable bool layout_valid_ = false;
+  mutable float layout_wrap_width_ = 0.f;
+  mutable bool fitted_valid_ = false;
+  mutable int fitted_size_ = 0;
+  mutable Vec2 fitted_rect_size_;
 
   TextRaster raster_;
   bool raster_valid_ = false;
-  float raster_scale_ = 0.f;
+  int raster_size_ = 0;        // canvas units per em
+  int raster_pixel_size_ = 0;  // output pixels per em
+  float raster_scale_ = 0.f;   // output pixels per canvas unit
   Vec2 raster_rect_size_;
-  Vec2 raster_block_size_;  // pixels
 };
 
 }  // namespace engine

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/TextBreaks.h"
-
 namespace engine {
 
 namespace {
@@ -17,13 +15,13 @@ struct LineRange {
 class LineBreaker {
  public:
   LineBreaker(FontLibrary& fonts, std::string_view text, const std::vector<FontRun>& runs,
-              const TextLayoutSettings& settings)
+              const TextBreaks& breaks, const TextLayoutSettings& settings)
       : fonts_(fonts),
         text_(text),
         runs_(runs),
         settings_(settings),
-        chars_(DecodeUtf8(text)),
-        breaks_(FindTextBreaks(chars_)) {}
+        breaks_(breaks),
+        chars_(breaks.chars()) {}
 
   std::vector<LineRange> Lines() {
     std::vector<LineRange> lines;
@@ -55,7 +53,7 @@ class LineBreaker {
       FontRun cut = run;
       cut.begin = std::max(run.begin, from);
       cut.end = std::min(run.end, to);
-      int width = cut.face ? fonts_.MeasureWidth(*cut.face, cut.script, settings_.pixel_size,
+      int width = cut.face ? fonts_.MeasureWidth(*cut.face, cut.script, settings_.font_size,
                                                  text_.substr(cut.begin, cut.end - cut.begin))
                            : 0;
       pieces.push_back({cut, x, width});
@@ -72,7 +70,7 @@ class LineBreaker {
   }
 
   size_t TrimSpaces(size_t begin, size_t end) const {
-    while (end > begin && IsBreakingSpace(chars_[end - 1].code)) --end;
+    while (end > begin && TextBreaks::IsBreakingSpace(chars_[end - 1].code)) --end;
     return end;
   }
 
@@ -84,7 +82,7 @@ class LineBreaker {
     size_t word_start = begin;
     while (word_start < end) {
       size_t word_end = word_start + 1;
-      while (word_end < end && breaks_[word_end] != TextBreak::kLine) ++word_end;
+      while (word_end < end && breaks_.before(word_end) != TextBreak::kLine) ++word_end;
       size_t visible_end = TrimSpaces(word_start, word_end);
       float visible = static_cast<float>(Measure(word_start, visible_end));
       if (line_start != word_start && line_width + visible > limit) {
@@ -109,7 +107,7 @@ class LineBreaker {
     size_t piece_start = begin;
     size_t fitted_end = begin;
     for (size_t i = begin + 1; i <= end; ++i) {
-      if (i < end && breaks_[i] == TextBreak::kNever) continue;
+      if (i < end && breaks_.before(i) == TextBreak::kNever) continue;
       if (fitted_end > piece_start &&
           static_cast<float>(Measure(piece_start, i)) > settings_.wrap_width) {
         lines.push_back({piece_start, fitted_end});
@@ -124,20 +122,24 @@ class LineBreaker {
   std::string_view text_;
   const std::vector<FontRun>& runs_;
   const TextLayoutSettings& settings_;
-  std::vector<DecodedChar> chars_;
-  std::vector<TextBreak> breaks_;
+  const TextBreaks& breaks_;
+  const std::vector<DecodedChar>& chars_;
 };
 
 }  // namespace
 
 TextLayout::TextLayout(FontLibrary& fonts, std::string_view text, const std::vector<FontRun>& runs,
-                       const TextLayoutSettings& settings)
+                       const TextBreaks& breaks, const TextLayoutSettings& settings)
     : text_(text), settings_(settings) {
-  if (settings.pixel_size <= 0) return;
-  LineBreaker breaker(fonts, text_, runs, settings_);
+  const std::vector<DecodedChar>& chars = breaks.chars();
+  // Breaks of another text would point outside this one.
+  if (chars.empty() != text.empty() || (!chars.empty() && chars.back().offset >= text.size()))
+    return;
+  if (settings.font_size <= 0) return;
+  LineBreaker breaker(fonts, text_, runs, breaks, settings_);
   const FontFace* default_face = fonts.FaceFor(Script::kCommon, settings.style, settings.language);
   FontMetrics default_metrics =
-      default_face ? fonts.Metrics(*default_face, settings.pixel_size) : FontMetrics{};
+      default_face ? fonts.Metrics(*default_face, settings.font_size) : FontMetrics{};
   float top = 0.f;
   for (const LineRange& range : breaker.Lines()) {
     TextLine line;
@@ -147,7 +149,7 @@ TextLayout::TextLayout(FontLibrary& fonts, std::string_view text, const std::vec
     for (const TextLinePiece& piece : line.pieces) {
       line.width = piece.x + piece.width;
       if (!piece.run.face) continue;
-      FontMetrics metrics = fonts.Metrics(*piece.run.face, settings.pixel_size);
+      FontMetrics metrics = fonts.Metrics(*piece.run.face, settings.font_size);
       line.ascent = std::max(line.ascent, metrics.ascent);
       line.descent = std::max(line.descent, metrics.descent);
     }

@@ -17,11 +17,12 @@ class TextLayoutTest : public test::FontFixture {
   static TextLayout Lay(std::string_view text, float wrap_width, const char* language = "",
                         float line_spacing = 1.f) {
     TextLayoutSettings settings;
-    settings.pixel_size = kSize;
+    settings.font_size = kSize;
     settings.language = language;
     settings.wrap_width = wrap_width;
     settings.line_spacing = line_spacing;
-    return TextLayout(*fonts_, text, fonts_->Itemize(text, settings.style, language), settings);
+    return TextLayout(*fonts_, text, fonts_->Itemize(text, settings.style, language),
+                      TextBreaks(text, language), settings);
   }
 
   static std::vector<std::string> Lines(const TextLayout& layout) {

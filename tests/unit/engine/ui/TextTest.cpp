@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFitCache.h"
 
 namespace engine {
 namespace {
@@ -277,6 +279,98 @@ TEST_F(TextTest, BestFitShrinksALongTextIntoTheRect) {
   EXPECT_LE(short_text.width(), 300.f + 2 * padding);
 }
 
+// The rightmost column with ink in rows [y0, y1) of the fill layer, or -1.
+int RightmostInk(const TextRaster& raster, int y0, int y1) {
+  SDL_Surface* s = raster.texture->surface();
+  int right = -1;
+  for (int y = std::max(0, y0); y < std::min(y1, raster.fill.h); ++y) {
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = raster.fill.w - 1; x > right; --x)
+      if (row[x * 4 + 3] > 100) right = x;
+  }
+  return right;
+}
+
+// One layout drawn at several pixel sizes keeps its lines: each line ends, at every size, where
+// the layout measured it.
+TEST_F(TextTest, ALayoutDrawsTheSameLinesAtEveryPixelSize) {
+  const std::string paragraph =
+      "Wir sind ein kleines Team von Rätselfans. Mit Chip Merge wollten wir ein entspanntes "
+      "Spiel für zwischendurch schaffen: wischen, verschmelzen und zusehen, wie die Zahlen "
+      "wachsen!";
+  TextLayoutSettings settings;
+  settings.font_size = 44;
+  settings.wrap_width = 696;
+  TextLayout layout(*fonts_, paragraph, fonts_->Itemize(paragraph, settings.style),
+                    TextBreaks(paragraph, "de"), settings);
+  ASSERT_GE(layout.lines().size(), 4u);
+  for (int pixel_size : {44, 33, 22, 15}) {
+    const float scale = pixel_size / 44.f;
+    TextRaster raster = RasterizeText(*fonts_, layout, pixel_size, 0.f, 0);
+    ASSERT_NE(raster.texture, nullptr);
+    EXPECT_EQ(raster.block_height, static_cast<int>(std::ceil(layout.height() * scale)));
+    for (const TextLine& line : layout.lines()) {
+      int top = raster.padding + static_cast<int>(line.top * scale);
+      int bottom =
+          raster.padding + static_cast<int>((line.top + line.ascent + line.descent) * scale);
+      float ink_end = (RightmostInk(raster, top, bottom) - raster.padding) / scale;
+      // Glyphs hinted at a small size are a little narrower or wider; a word more or less is not.
+      EXPECT_NEAR(ink_end, line.width, 0.03f * line.width + 4.f / scale)
+          << pixel_size << " px: " << paragraph.substr(line.begin, line.end - line.begin);
+    }
+  }
+}
+
+// A paragraph sized to its preferred height, as a content size fitter does, shows all its lines
+// at any output scale, the same block as measured.
+TEST_F(TextTest, AParagraphSizedToItsPreferredHeightIsWholeAtEveryScale) {
+  Text* text = MakeText(
+      "ພວກເຮົາແມ່ນທີມນ້ອຍໆທີ່ຮັກເກມປິດສະໜາ. ພວກເຮົາສ້າງ Chip Merge ຂຶ້ນມາເພື່ອໃຫ້ທ່ານມີເກມທີ່ຫຼິ້ນແລ້ວ"
+      "ຜ່ອນຄາຍໄດ້ທຸກເວລາ: ປັດ, ລວມ ແລະ ເບິ່ງຕົວເລກເພີ່ມຂຶ້ນເລື້ອຍໆ!",
+      {696, 100});
+  text->SetFontSize(44);
+  text->SetLanguageHint("lo");
+  text->SetLineSpacing(1.1f);
+  const float height = text->preferredHeight();
+  text->transform().SetSizeDelta({696, height});
+  EXPECT_GT(height, 3 * LineHeight(text));
+  for (float scale : {1.f, 0.5f, 1.f / 3.f, 0.75f, 2.f}) {
+    std::vector<Quad> quads = Draw(text, Screen(scale));
+    ASSERT_EQ(quads.size(), 1u) << scale;
+    const float padding = 2.f / scale;
+    const float drawn = quads[0].bounds().height() / scale - 2 * padding;
+    EXPECT_GE(drawn, height - 0.01f) << scale;
+    EXPECT_LE(drawn, height + 1.f / scale + 0.01f) << scale;
+  }
+}
+
+TEST_F(TextTest, BestFitIsSearchedOncePerTextAndBox) {
+  const std::string label = "Searched once: the fitted size of this label is kept";
+  TextFitCache& cache = TextFitCache::Shared();
+  Text* first = MakeText(label, {300, 120});
+  Text* second = MakeText(label, {300, 120});
+  for (Text* text : {first, second}) text->SetBestFit(true, 8, 60);
+
+  uint64_t misses = cache.misses();
+  Bounds fitted = Draw(first)[0].bounds();
+  EXPECT_EQ(cache.misses(), misses + 1);
+  Draw(first, Screen(0.5f));
+  Bounds again = Draw(second)[0].bounds();
+  EXPECT_EQ(cache.misses(), misses + 1) << "neither another scale nor another label searches";
+  EXPECT_FLOAT_EQ(again.height(), fitted.height());
+  EXPECT_FLOAT_EQ(again.width(), fitted.width());
+
+  second->transform().SetSizeDelta({500, 120});
+  Draw(second);
+  EXPECT_EQ(cache.misses(), misses + 2) << "another box is another search";
+  second->SetText("Short");
+  Draw(second);
+  second->SetText(label);
+  Bounds back = Draw(second)[0].bounds();
+  EXPECT_EQ(cache.misses(), misses + 3);
+  EXPECT_NE(back.width(), fitted.width()) << "the wider box has a size of its own";
+}
+
 TEST_F(TextTest, TruncateDropsLinesBelowTheRect) {
   Text* text = MakeText("one\ntwo\nthree\nfour");
   float line = LineHeight(text);
@@ -361,16 +455,16 @@ TEST_F(TextTest, RendersAMultiScriptSample) {
       "한국어: 다람쥐 헌 쳇바퀴에 타고파\n"
       "繁體中文: 繁體中文的句子";
   TextLayoutSettings settings;
-  settings.pixel_size = 36;
+  settings.font_size = 36;
   std::vector<FontRun> runs = fonts_->Itemize(sample, settings.style, "ja");
   for (const FontRun& run : runs) ASSERT_NE(run.face, nullptr);
-  TextLayout layout(*fonts_, sample, runs, settings);
+  TextLayout layout(*fonts_, sample, runs, TextBreaks(sample, "ja"), settings);
   EXPECT_EQ(layout.lines().size(), 9u);
-  TextRaster raster = RasterizeText(*fonts_, layout, 0.f, 0);
+  TextRaster raster = RasterizeText(*fonts_, layout, 36, 0.f, 0);
   ASSERT_NE(raster.texture, nullptr);
   SaveSample(raster, fs::path(TEST_OUTPUT_DIR) / "text" / "scripts.png");
 
-  TextRaster outlined = RasterizeText(*fonts_, layout, 0.5f, 3);
+  TextRaster outlined = RasterizeText(*fonts_, layout, 36, 0.5f, 3);
   ASSERT_TRUE(outlined.has_outline);
   SaveSample(outlined, fs::path(TEST_OUTPUT_DIR) / "text" / "scripts-outlined.png");
 }
