@@ -17,6 +17,7 @@
 
 #include "engine/assets/AtlasPacker.h"
 #include "engine/assets/ReadFile.h"
+#include "engine/base/JsonReader.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -121,14 +122,10 @@ bool ReadSettings(const fs::path& file, std::map<std::string, SpriteSettings>& o
     errors.push_back(label + ": " + message);
     return false;
   };
-  json settings;
-  try {
-    settings = json::parse(*text);
-  } catch (const json::parse_error& error) {
-    std::string_view what = error.what();
-    size_t at = what.find("line ");
-    return fail(std::string(what.substr(at == std::string_view::npos ? 0 : at)));
-  }
+  std::string error;
+  auto parsed = JsonReader::Parse<json>(*text, error);
+  if (!parsed) return fail(error);
+  const json& settings = *parsed;
   if (!settings.is_object()) return fail("must be an object of sprite names");
   for (const auto& [name, entry] : settings.items()) {
     if (!out.count(name)) return fail("\"" + name + "\": no such sprite (" + name + ".svg)");

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -49,11 +50,14 @@ FontLibrary::~FontLibrary() {
 }
 
 void FontLibrary::Configure(std::string_view config_json) {
-  nlohmann::json config = nlohmann::json::parse(config_json, nullptr, false);
-  if (config.is_discarded() || !config.is_object()) {
-    Log::Error("fonts: the font configuration is not a JSON object; text will not be drawn");
+  std::string error;
+  auto parsed = JsonReader::Parse<nlohmann::json>(config_json, error);
+  if (!parsed || !parsed->is_object()) {
+    Log::Error("fonts: {}: {}; text will not be drawn", kConfigPath,
+               parsed ? "not a JSON object" : error);
     return;
   }
+  nlohmann::json& config = *parsed;
   if (config.contains("faces") && config["faces"].is_object()) ReadFaces(config["faces"]);
   if (config.contains("scripts") && config["scripts"].is_object()) {
     for (const auto& [name, face] : config["scripts"].items()) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ class SpriteAtlas {
   SpriteAtlas(std::string name, std::filesystem::path directory)
       : name_(std::move(name)), directory_(std::move(directory)) {}
   bool ReadIndex(const std::string& text);
+  // Throws on a missing or malformed member.
+  void ReadEntries(const nlohmann::json& index);
   bool LoadPage(size_t page);
 
   std::string name_;

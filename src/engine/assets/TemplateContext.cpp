@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/assets/Resources.h"
+#include "engine/base/JsonReader.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ std::string Quoted(const char* key) {
 bool IsNumberArray(const nlohmann::json& value, size_t min_size, size_t max_size) {
   if (!value.is_array() || value.size() < min_size || value.size() > max_size) return false;
   for (const auto& item : value)
-    if (!item.is_number()) return false;
+    if (!JsonReader::IsFloatNumber(item)) return false;
   return true;
 }
 
@@ -64,8 +65,8 @@ bool TemplateContext::ReadInt(const nlohmann::json& fields, const char* key, int
 bool TemplateContext::ReadFloat(const nlohmann::json& fields, const char* key, float& out) {
   auto it = fields.find(key);
   if (it == fields.end()) return true;
-  if (!it->is_number()) {
-    Error(Quoted(key) + " must be a number");
+  if (!JsonReader::IsFloatNumber(*it)) {
+    Error(Quoted(key) + " must be a number within the float range");
     return false;
   }
   out = it->get<float>();

@@ -75,6 +75,11 @@ GameObject* TemplateLoader::BuildTemplate(const std::string& path, GameObject& p
   }
   size_t errors_before = errors_->size();
   std::shared_ptr<const TemplateSource> source = resources_.LoadTemplate(path, *errors_);
+  if (open_templates_.size() >= kMaxEmbeddingDepth) {
+    embedding->Error("template \"" + path + "\" is embedded more than " +
+                     std::to_string(kMaxEmbeddingDepth) + " templates deep");
+    return nullptr;
+  }
   if (!source) {
     bool missing = errors_->size() == errors_before;
     if (embedding)

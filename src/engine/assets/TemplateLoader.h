@@ -18,6 +18,9 @@ struct TemplateNode;
 class TemplateLoader {
  public:
   explicit TemplateLoader(Resources& resources) : resources_(resources) {}
+  // Templates embedding templates, outermost included; deeper is an error.
+  static constexpr size_t kMaxEmbeddingDepth = 16;
+
 
   // `parent` nullptr: a root of the current engine's scene. On failure returns nullptr and
   // appends "<file>: <message>" lines to `errors`.

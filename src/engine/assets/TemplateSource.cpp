@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/assets/Resources.h"
+#include "engine/base/JsonReader.h"
 
 namespace engine {
 
@@ -15,18 +16,6 @@ constexpr const char* kNodeKeys[] = {"name",       "active",   "tag",     "rect"
                                      "components", "children", "template"};
 constexpr const char* kRectKeys[] = {"anchorMin", "anchorMax", "pivot",   "pos",
                                      "size",      "scale",     "rotation"};
-
-// "line 3, column 5: syntax error ..." out of nlohmann's "[json.exception...] parse error at line
-// 3, column 5: syntax error ...".
-std::string DescribeParseError(const json::parse_error& error) {
-  std::string_view text = error.what();
-  size_t at = text.find("line ");
-  if (at == std::string_view::npos) {
-    size_t tag_end = text.find("] ");
-    at = tag_end == std::string_view::npos ? 0 : tag_end + 2;
-  }
-  return std::string(text.substr(at));
-}
 
 // Reads a template's JSON node tree into TemplateNodes, reporting the first problem found with the
 // path of the node it is in.
@@ -96,8 +85,9 @@ class TemplateParser {
                  std::optional<Vec2>& out) {
     auto it = rect.find(key);
     if (it == rect.end()) return true;
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
-      return Fail(path, "\"rect." + std::string(key) + "\" must be [x, y]");
+    if (!it->is_array() || it->size() != 2 || !JsonReader::IsFloatNumber((*it)[0]) ||
+        !JsonReader::IsFloatNumber((*it)[1]))
+      return Fail(path, "\"rect." + std::string(key) + "\" must be [x, y] within the float range");
     out = Vec2{(*it)[0].get<float>(), (*it)[1].get<float>()};
     return true;
   }
@@ -153,19 +143,21 @@ std::string RootPath(const json& root) {
 
 }  // namespace
 
+    if (auto it = value.find("rotation"); it != value.end() && !JsonReader::IsFloatNumber(*it))
+      return Fail(path, "\"rect.rotation\" must be a number within the float range");
 std::shared_ptr<const TemplateSource> TemplateSource::Parse(std::string file, std::string_view text,
                                                             std::vector<std::string>& errors) {
-  json document;
-  try {
-    document = json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& error) {
-    errors.push_back(file + ": " + DescribeParseError(error));
+  std::string error;
+  auto document =
+      JsonReader::Parse<json>(text, error, {.ignore_comments = true, .max_depth = kMaxJsonDepth});
+  if (!document) {
+    errors.push_back(file + ": " + error);
     return nullptr;
   }
   auto source = std::make_shared<TemplateSource>();
   source->file = std::move(file);
   TemplateParser parser(source->file, errors);
-  if (!parser.ParseNode(document, RootPath(document), source->root)) return nullptr;
+  if (!parser.ParseNode(*document, RootPath(*document), source->root)) return nullptr;
   return source;
 }
 

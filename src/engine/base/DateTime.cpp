@@ -31,9 +31,12 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
   if (text.size() != 19 || text[4] != '-' || text[7] != '-' ||
       (text[10] != 'T' && text[10] != ' ') || text[13] != ':' || text[16] != ':')
     return std::nullopt;
+  // Digits only: from_chars alone would take a sign ("T-1:-5:00").
   auto number = [&](size_t pos, size_t len, int& out) {
-    auto [ptr, ec] = std::from_chars(text.data() + pos, text.data() + pos + len, out);
-    return ec == std::errc() && ptr == text.data() + pos + len;
+    for (size_t i = pos; i < pos + len; ++i)
+      if (text[i] < '0' || text[i] > '9') return false;
+    std::from_chars(text.data() + pos, text.data() + pos + len, out);
+    return true;
   };
   int y, mo, d, h, mi, s;
   if (!number(0, 4, y) || !number(5, 2, mo) || !number(8, 2, d) || !number(11, 2, h) ||
@@ -41,7 +44,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     return std::nullopt;
   chr::year_month_day ymd{chr::year{y}, chr::month{static_cast<unsigned>(mo)},
                           chr::day{static_cast<unsigned>(d)}};
-  if (!ymd.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
+  if (y < kMinIsoYear || y > kMaxIsoYear || !ymd.ok() || h > 23 || mi > 59 || s > 59)
+    return std::nullopt;
   return FromFields(y, mo, d, h, mi, s);
 }
 

@@ -19,7 +19,13 @@ class DateTime {
                              int second = 0, int millisecond = 0);
   // The machine's current local date-time.
   static DateTime SystemNow();
-  // Reads "YYYY-MM-DDTHH:MM:SS" (a space instead of 'T' is accepted).
+  // The years ParseIso accepts. A moment a few weeks after the last one still has a four-digit
+  // year, so every date-time the game derives from it can be stored and read back.
+  static constexpr int kMinIsoYear = 1970;
+  static constexpr int kMaxIsoYear = 9998;
+
+  // Reads "YYYY-MM-DDTHH:MM:SS" (a space instead of 'T' is accepted): digits only, a date and a
+  // time of day that exist, a year from kMinIsoYear to kMaxIsoYear.
   static std::optional<DateTime> ParseIso(std::string_view text);
 
   TimePoint timePoint() const { return tp_; }

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/platform/HeadlessAudioDevice.h"
+#include "engine/platform/LinkText.h"
 #include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SdlGraphicsDevice.h"
 
@@ -113,7 +114,9 @@ void SdlPlatform::Vibrate(int milliseconds, float strength) {
 
 bool SdlPlatform::OpenUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) == 0) return true;
-  Log::Warning("platform: cannot open {}: {}", url, SDL_GetError());
+  // The address itself may carry the player's ids (a feedback mail's body, a page's query).
+  Log::Warning("platform: cannot open a link of the scheme \"{}\": {}", LinkText::Scheme(url),
+               SDL_GetError());
   return false;
 }
 

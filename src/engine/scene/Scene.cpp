@@ -48,10 +48,14 @@ void Scene::CollectActiveComponents(std::vector<Component*>& out) const {
 // Destruction is deferred to the end of the frame, so the pointers gathered at the start of a
 // pass stay valid for the whole pass; each is re-checked before it runs.
 void Scene::Update(float dt) {
-  CollectActiveComponents(frame_components_);
-  for (Component* c : frame_components_) c->RunStartIfNeeded();
+  StartPending();  // also gathers this frame's components
   for (Component* c : frame_components_)
     if (c->started_ && c->isActiveAndEnabled()) c->Update(dt);
+}
+
+void Scene::StartPending() {
+  CollectActiveComponents(frame_components_);
+  for (Component* c : frame_components_) c->RunStartIfNeeded();
 }
 
 void Scene::LateUpdate(float dt) {

@@ -26,6 +26,9 @@ class Scene {
 
   // Start for components that have not started, then Update for every active component.
   void Update(float dt);
+  // Start for the active components that have not started, without a frame (a game starts up
+  // before its first frame this way).
+  void StartPending();
   void LateUpdate(float dt);
   // Application notifications for every active and enabled component.
   void BroadcastFocus(bool has_focus);

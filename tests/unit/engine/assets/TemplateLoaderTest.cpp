@@ -275,6 +275,18 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"BadRect",
                     "Prefabs/Errors/BadRect",
                     {"Prefabs/Errors/BadRect.json: Root/Box: \"rect.size\" must be [x, y]"}},
+        FailureCase{"NumberOverflow",
+                    "Prefabs/Errors/NumberOverflow",
+                    {"Prefabs/Errors/NumberOverflow.json: line 3, column",
+                     "number overflow parsing '1e400'"}},
+        FailureCase{"FloatOverflow",
+                    "Prefabs/Errors/FloatOverflow",
+                    {"Prefabs/Errors/FloatOverflow.json: Root/Box: \"rect.pos\" must be [x, y] "
+                     "within the float range"}},
+        FailureCase{"FieldOverflow",
+                    "Prefabs/Errors/FieldOverflow",
+                    {"Prefabs/Errors/FieldOverflow.json: Root/Child: \"weight\" must be a "
+                     "number within the float range"}},
         FailureCase{"UnknownKey",
                     "Prefabs/Errors/UnknownKey",
                     {"Prefabs/Errors/UnknownKey.json: Root/children[0]: unknown node key "

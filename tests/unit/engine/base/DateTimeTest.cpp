@@ -21,6 +21,18 @@ TEST(DateTimeTest, ParsesAndFormatsIsoForm) {
     EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;
 }
 
+TEST(DateTimeTest, IsoFormTakesOnlyUnsignedDigitsAndSupportedYears) {
+  for (const char* bad :
+       {"2027-01-01T-1:-5:00", "2027-01-01T+1:05:00", "2027-+1-01T00:00:00", "0000-01-01T00:00:00",
+        "-001-01-01T00:00:00", "1969-12-31T23:59:59", "9999-12-25T00:00:00", "2027-01-01T 1:05:00"})
+    EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;
+  for (const char* good : {"1970-01-01T00:00:00", "9998-12-31T23:59:59", "2027-01-01 09:00:00"}) {
+    auto t = DateTime::ParseIso(good);
+    ASSERT_TRUE(t) << good;
+    EXPECT_EQ(DateTime::ParseIso(t->ToIso()), t) << "reads back what it writes: " << good;
+  }
+}
+
 TEST(DateTimeTest, DayArithmetic) {
   DateTime a = DateTime::FromFields(2027, 1, 1, 23, 0, 0);
   DateTime b = DateTime::FromFields(2027, 1, 2, 1, 0, 0);
