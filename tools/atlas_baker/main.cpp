@@ -1,4 +1,4 @@
-// Bakes the SVG sprite sources of every atlas folder into PNG pages and an atlas.json index.
+// Bakes the SVG sprite sources of every atlas folder into QOI pages and an atlas.json index.
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 #include "engine/assets/AtlasBaker.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"Bakes SVG sprite atlases into PNG pages with an atlas.json index."};
+  CLI::App app{"Bakes SVG sprite atlases into QOI pages with an atlas.json index."};
   std::string source;
   std::string output;
   int max_page_size = 2048;
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   app.add_option("--source", source, "folder of atlas folders holding <sprite>.svg files")
       ->required()
       ->check(CLI::ExistingDirectory);
-  app.add_option("--output", output, "folder that receives <atlas>/page*.png and atlas.json")
+  app.add_option("--output", output, "folder that receives <atlas>/page*.qoi and atlas.json")
       ->required();
   app.add_option("--max-page-size", max_page_size, "largest page edge in pixels")
       ->check(CLI::Range(64, 8192));

@@ -18,6 +18,7 @@
 #include "engine/assets/AtlasPacker.h"
 #include "engine/assets/ReadFile.h"
 #include "engine/base/JsonReader.h"
+#include "engine/render/QoiEncoder.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ using nlohmann::json;
 namespace {
 
 // Bump when the output format or the rasterisation changes, so every atlas is baked again.
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;
 constexpr const char* kIndexFile = "atlas.json";
 constexpr const char* kSettingsFile = "sprites.json";
 
@@ -167,27 +168,8 @@ void CopyExtruded(const SDL_Surface& sprite, SDL_Surface& page, int x, int y, in
                PixelAt(sprite, std::clamp(col, 0, sprite.w - 1), std::clamp(row, 0, sprite.h - 1)));
 }
 
-std::optional<std::string> EncodePng(SDL_Surface* surface) {
-  std::string bytes;
-  SDL_RWops* sink = SDL_AllocRW();
-  if (!sink) return std::nullopt;
-  sink->type = SDL_RWOPS_UNKNOWN;
-  sink->hidden.unknown.data1 = &bytes;
-  sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
-  sink->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-  sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-  sink->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-    static_cast<std::string*>(self->hidden.unknown.data1)
-        ->append(static_cast<const char*>(data), size * count);
-    return count;
-  };
-  sink->close = [](SDL_RWops* self) -> int {
-    SDL_FreeRW(self);
-    return 0;
-  };
-  bool saved = IMG_SavePNG_RW(surface, sink, /*freedst=*/1) == 0;
-  if (!saved) return std::nullopt;
-  return bytes;
+std::string EncodePage(const SDL_Surface& page) {
+  return QoiEncoder::Encode({static_cast<const uint8_t*>(page.pixels), page.w, page.h, page.pitch});
 }
 
 // Replaces `file` only when `bytes` differ from what it holds, through a temporary file so that
@@ -212,11 +194,13 @@ bool WriteIfChanged(const fs::path& file, const std::string& bytes, std::string&
 }
 
 std::string PageFile(size_t page) {
-  return fmt::format("page{}.png", page);
+  return fmt::format("page{}.qoi", page);
 }
 
+// Pages of earlier bakes were PNG files: they count as baked output too, so they are cleared.
 bool IsPageFile(const std::string& name) {
-  return name.size() > 8 && name.starts_with("page") && name.ends_with(".png") &&
+  bool page_extension = name.ends_with(".qoi") || name.ends_with(".png");
+  return name.size() > 8 && name.starts_with("page") && page_extension &&
          std::all_of(name.begin() + 4, name.end() - 4, [](char c) { return c >= '0' && c <= '9'; });
 }
 
@@ -341,10 +325,8 @@ bool WritePages(const fs::path& output, const std::vector<SourceSprite>& sprites
       if (layout.placements[i].page == static_cast<int>(page))
         CopyExtruded(*sprites[i].pixels, *image, layout.placements[i].x, layout.placements[i].y,
                      extrude);
-    std::optional<std::string> png = EncodePng(image.get());
     std::string error;
-    if (!png) error = std::string("cannot encode PNG: ") + IMG_GetError();
-    if (!png || !WriteIfChanged(file, *png, error)) {
+    if (!WriteIfChanged(file, EncodePage(*image), error)) {
       errors.push_back(file.string() + ": " + error);
       return false;
     }

@@ -11,8 +11,9 @@ namespace engine {
 // Sources: <source>/<Atlas>/<sprite>.svg, one sprite per file at the SVG's own pixel size, and an
 // optional <source>/<Atlas>/sprites.json with nine-slice borders (pixels) and pivots:
 //   {"panel": {"border": 24}, "arrow": {"border": [left, bottom, right, top], "pivot": [0.5, 0]}}
-// Output: <output>/<Atlas>/page0.png, page1.png, ... and <output>/<Atlas>/atlas.json:
-//   {"source_hash": "...", "pages": [{"file": "page0.png", "width": w, "height": h}],
+// Output: <output>/<Atlas>/page0.qoi, page1.qoi, ... (QOI images, which decode several times
+// faster than PNG: pages are read at start-up) and <output>/<Atlas>/atlas.json:
+//   {"source_hash": "...", "pages": [{"file": "page0.qoi", "width": w, "height": h}],
 //    "sprites": [{"name": "panel", "page": 0, "x": 2, "y": 2, "w": 96, "h": 96,
 //                 "border": [left, bottom, right, top], "pivot": [x, y]}]}
 // with x, y the sprite's top-left corner on its page. An atlas whose sources are unchanged since

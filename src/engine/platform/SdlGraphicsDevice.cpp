@@ -1,11 +1,13 @@
 #include "engine/platform/SdlGraphicsDevice.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "engine/base/Log.h"
+#include "engine/render/PngEncoder.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -217,8 +219,12 @@ SDL_Surface* SdlGraphicsDevice::LastFrame() {
 bool SdlGraphicsDevice::SaveScreenshot(const std::filesystem::path& file) {
   SDL_Surface* frame = LastFrame();
   if (!frame) return false;
-  if (IMG_SavePNG(frame, file.c_str()) != 0) {
-    Log::Error("graphics: cannot save {}: {}", file.string(), IMG_GetError());
+  std::string png = PngEncoder::Encode(
+      {static_cast<const uint8_t*>(frame->pixels), frame->w, frame->h, frame->pitch});
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  if (!out) {
+    Log::Error("graphics: cannot save {}", file.string());
     return false;
   }
   return true;

@@ -90,7 +90,7 @@ TEST_F(AtlasBakerTest, RebakesOnlyWhatChanged) {
   fs::copy(kFixtureSources, root / "src", fs::copy_options::recursive);
   fs::path out = root / "baked/SpriteAtlas";
   ASSERT_EQ(AtlasBaker().Bake(root / "src", out).baked, 1);
-  fs::path page = out / "Fixture/page0.png", index = out / "Fixture/atlas.json";
+  fs::path page = out / "Fixture/page0.qoi", index = out / "Fixture/atlas.json";
   auto page_time = fs::last_write_time(page), index_time = fs::last_write_time(index);
 
   AtlasBaker::Result again = AtlasBaker().Bake(root / "src", out);
@@ -111,6 +111,18 @@ TEST_F(AtlasBakerTest, RebakesOnlyWhatChanged) {
   EXPECT_TRUE(AtlasBaker().Bake(root / "src", out).ok());
   EXPECT_FALSE(fs::exists(index));
   EXPECT_FALSE(fs::exists(page));
+}
+
+TEST_F(AtlasBakerTest, PagesOfAnEarlierFormatAreReplaced) {
+  fs::path root = FreshOutput("atlas-format");
+  fs::path out = root / "SpriteAtlas";
+  fs::create_directories(out / "Fixture");
+  std::ofstream(out / "Fixture/page0.png") << "a page of an earlier bake";
+  std::ofstream(out / "Fixture/atlas.json")
+      << R"({"source_hash": "0", "pages": [{"file": "page0.png"}], "sprites": []})";
+  ASSERT_EQ(AtlasBaker().Bake(kFixtureSources, out).baked, 1);
+  EXPECT_FALSE(fs::exists(out / "Fixture/page0.png"));
+  EXPECT_TRUE(fs::exists(out / "Fixture/page0.qoi"));
 }
 
 TEST_F(AtlasBakerTest, UnreadableSvgFailsWithItsFileName) {
