@@ -8,6 +8,7 @@
 #include "core/controller/MainController.h"
 #include "core/save/PrefsUtil.h"
 #include "core/controller/SharedInstances.h"
+#include "core/windows/CoreWindows.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowClasses.h"
 #include "engine/Engine.h"
@@ -128,7 +129,7 @@ bool GameSession::Boot(const GameOptions& options) {
   }
   PrefsUtil::AttachStore(std::move(store));
   ConfigureDevice(options_);
-  WindowClasses::RegisterAll();
+  CoreWindows::Register();
   WindowClasses::RegisterTemplateReaders(engine_->resources().components());
   RegisterLanguageComponents(engine_->resources().components());
   BuildStartScene();
@@ -333,11 +334,11 @@ json GameSession::State() const {
               {"packB", PackBManager::Instance().IsPackB()},
               {"packBFrozen", PackBManager::Instance().IsSetOver()},
               {"flags",
-               {{"IsInDrawBox", MainController::IsInDrawBox},
-                {"DrawBoxToShow", MainController::DrawBoxToShow},
-                {"GiftBoxToShow", MainController::GiftBoxToShow},
-                {"GameWheelToShow", MainController::GameWheelToShow},
-                {"GemRewardToShow", MainController::GemRewardToShow}}}};
+               {{"IsInDrawBox", MainController::IsInDrawBox.value()},
+                {"DrawBoxToShow", MainController::DrawBoxToShow.value()},
+                {"GiftBoxToShow", MainController::GiftBoxToShow.value()},
+                {"GameWheelToShow", MainController::GameWheelToShow.value()},
+                {"GemRewardToShow", MainController::GemRewardToShow.value()}}}};
   auto stored = PrefsUtil::GetJson(GameConst::SaveDataKey);
   out["gameData"] = stored ? json::parse(stored->dump()) : json(nullptr);
   json windows = Windows();

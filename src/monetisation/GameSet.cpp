@@ -47,7 +47,7 @@ void GameSet::SetCurLanguage(int language) {
 
 void GameSet::Open(bool hasInGame) {
   mHasInGame = hasInGame;
-  if (engine::GameObject* panel = mGameSet.Get()) {
+  if (engine::GameObject* panel = mGameSet->Get()) {
     panel->SetActive(true);
     return;
   }
@@ -55,6 +55,6 @@ void GameSet::Open(bool hasInGame) {
 }
 
 bool GameSet::IsShowGameSet() {
-  engine::GameObject* panel = mGameSet.Get();
+  engine::GameObject* panel = mGameSet->Get();
   return panel && panel->activeInHierarchy();
 }

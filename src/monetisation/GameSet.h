@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/controller/GameStatic.h"
 #include "core/text/LanguageTypeEnum.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
@@ -31,7 +32,7 @@ class GameSet {
   static bool IsShowGameSet();
 
   // The language chosen at start-up.
-  static inline LanguageTypeEnum CurLanguageEnum = LanguageTypeEnum::English;
-  static inline bool mHasInGame = false;
-  static inline engine::Weak<engine::GameObject> mGameSet;
+  static inline GameStatic<LanguageTypeEnum> CurLanguageEnum{LanguageTypeEnum::English};
+  static inline GameStatic<bool> mHasInGame{false};
+  static inline GameStatic<engine::Weak<engine::GameObject>> mGameSet;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
-#include "core/controller/SharedInstances.h"
+#include "core/controller/GameStatic.h"
 
 // A process-wide instance of a plain manager class, created by its parameterless constructor on
 // first access. The test harness drops every instance between tests (SharedInstances::ResetAll);
@@ -11,18 +12,15 @@ template <class T>
 class LazySingleton {
  public:
   static T& Instance() {
-    if (!instance_) {
-      instance_ = std::make_unique<T>();
-      SharedInstances::OnReset([] { instance_.reset(); });
-    }
-    return *instance_;
+    if (!std::as_const(instance_).value()) instance_ = std::make_unique<T>();
+    return *instance_.value();
   }
-  static bool HasInstance() { return instance_ != nullptr; }
+  static bool HasInstance() { return std::as_const(instance_).value() != nullptr; }
 
  protected:
   LazySingleton() = default;
   ~LazySingleton() = default;
 
  private:
-  static inline std::unique_ptr<T> instance_;
+  static inline GameStatic<std::unique_ptr<T>> instance_;
 };

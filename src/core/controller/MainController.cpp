@@ -7,7 +7,6 @@
 #include "core/text/LanguageManager.h"
 #include "core/save/PrefsUtil.h"
 #include "core/save/SaveManager.h"
-#include "core/controller/SharedInstances.h"
 #include "core/audio/SoundConst.h"
 #include "core/runtime/TimeFormat.h"
 #include "core/runtime/TimerManager.h"
@@ -17,19 +16,6 @@
 #include "engine/platform/Platform.h"
 #include "monetisation/GameSet.h"
 #include "monetisation/PackBManager.h"
-
-namespace {
-
-void ResetFlags() {
-  MainController::IsInDrawBox = false;
-  MainController::DrawBoxToShow = false;
-  MainController::GiftBoxToShow = false;
-  MainController::GameWheelToShow = false;
-  MainController::GemRewardToShow = false;
-  MainController::ClearUpTimes = 0;
-}
-
-}  // namespace
 
 GameData* MainController::UserData() {
   return SaveManager::Instance().Data.get();
@@ -139,8 +125,6 @@ bool MainController::IsBackgroundInterstitialDue(bool rewardedAdCausedTheAbsence
 }
 
 void MainController::Awake() {
-  ResetFlags();
-  SharedInstances::OnReset(ResetFlags);
   AdIdUtil::Request();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/controller/GameConst.h"
+#include "core/controller/GameStatic.h"
 #include "core/text/LanguageEnum.h"
 #include "core/text/LanguageTypeEnum.h"
 #include "core/tables/TableManager.h"
@@ -32,12 +33,12 @@ class MainController : public engine::Component {
   static constexpr const char* kHapticKey = GameConst::HapticOpenKey;
   static constexpr double kBackgroundInterstitialSeconds = 5;
 
-  static inline bool IsInDrawBox = false;
-  static inline bool DrawBoxToShow = false;
-  static inline bool GiftBoxToShow = false;
-  static inline bool GameWheelToShow = false;
-  static inline bool GemRewardToShow = false;
-  static inline int ClearUpTimes = 0;
+  static inline GameStatic<bool> IsInDrawBox{false};
+  static inline GameStatic<bool> DrawBoxToShow{false};
+  static inline GameStatic<bool> GiftBoxToShow{false};
+  static inline GameStatic<bool> GameWheelToShow{false};
+  static inline GameStatic<bool> GemRewardToShow{false};
+  static inline GameStatic<int> ClearUpTimes{0};
 
   // The moment the application last lost focus; the earliest date-time until then, so the first
   // focus gain counts as a long absence.

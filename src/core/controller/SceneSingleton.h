@@ -1,8 +1,10 @@
 #pragma once
 
 #include <mutex>
+#include <utility>
+#include <vector>
 
-#include "core/controller/SharedInstances.h"
+#include "core/controller/GameStatic.h"
 #include "core/controller/TypeName.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -17,14 +19,7 @@ class SceneSingleton : public engine::Component {
  public:
   static T& Instance() {
     std::lock_guard<std::mutex> guard(lock_);
-    if (T* existing = instance_.Get()) return *existing;
-    if (!registered_) {
-      registered_ = true;
-      SharedInstances::OnReset([] {
-        instance_.Reset();
-        registered_ = false;
-      });
-    }
+    if (T* existing = std::as_const(instance_).value().Get()) return *existing;
     std::vector<T*> found = FindInScene();
     if (found.size() > 1)
       engine::Log::Warning("[Singleton] {} should never be more than 1 in scene!", TypeName<T>());
@@ -36,7 +31,7 @@ class SceneSingleton : public engine::Component {
  protected:
   // The created holder object survives scene changes; this engine has a single scene, so the
   // flag only documents intent.
-  static inline bool isGolbal = true;
+  static constexpr bool isGolbal = true;
 
  private:
   static std::vector<T*> FindInScene() {
@@ -50,7 +45,7 @@ class SceneSingleton : public engine::Component {
     return holder->AddComponent<T>();
   }
 
-  static inline engine::Weak<T> instance_;
+  static inline GameStatic<engine::Weak<T>> instance_;
+  // Guards the lookup only; it holds no state of a game.
   static inline std::mutex lock_;
-  static inline bool registered_ = false;
 };

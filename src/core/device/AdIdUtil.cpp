@@ -1,28 +1,18 @@
 #include "core/device/AdIdUtil.h"
 
-#include "core/controller/SharedInstances.h"
 #include "engine/Engine.h"
 #include "engine/async/TaskScheduler.h"
 #include "sdk/AndroidBridge.h"
 
 void AdIdUtil::Request() {
   if (pending) return;
-  static bool reset_registered = false;
-  if (!reset_registered) {
-    reset_registered = true;
-    SharedInstances::OnReset([] {
-      adid.clear();
-      pending = false;
-      reset_registered = false;
-    });
-  }
   pending = true;
   auto answer = []() -> engine::Task {
     co_await engine::NextFrame{};
     const AndroidBridge::Device& device = AndroidBridge::Instance().device();
     OnAnswer(device.advertisingId, device.trackingEnabled);
   };
-  engine::Engine::Current().tasks().Start(answer());
+  engine::Engine::Current().tasks().Start(answer(), nullptr, "advertising id answer");
 }
 
 void AdIdUtil::OnAnswer(const std::string& id, bool trackingEnabled) {
@@ -31,6 +21,6 @@ void AdIdUtil::OnAnswer(const std::string& id, bool trackingEnabled) {
 }
 
 std::string AdIdUtil::ADID() {
-  if (adid.empty()) Request();
-  return adid;
+  if (adid->empty()) Request();
+  return adid.value();
 }

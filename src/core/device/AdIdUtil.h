@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/controller/GameStatic.h"
+
 // The device's advertising identifier. The request is answered later (on a following frame);
 // the answer is kept only when the device allows tracking.
 class AdIdUtil {
@@ -13,6 +15,6 @@ class AdIdUtil {
  private:
   static void OnAnswer(const std::string& id, bool trackingEnabled);
 
-  static inline std::string adid;
-  static inline bool pending = false;
+  static inline GameStatic<std::string> adid;
+  static inline GameStatic<bool> pending{false};
 };

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/controller/GameStatic.h"
+
 // Game log lines by category; a category writes only while its bit is set in LogLevel.
 class LogUtil {
  public:
@@ -10,7 +12,7 @@ class LogUtil {
   static constexpr int LogLevelError = 4;
   static constexpr int LogLevelBreak = 8;
   static constexpr int LogLevelAssert = 16;
-  static inline int LogLevel = 31;
+  static inline GameStatic<int> LogLevel{31};
 
   static void Info(std::string_view text);
   static void Warning(std::string_view text);

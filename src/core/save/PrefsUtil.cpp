@@ -2,13 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
+#include "core/controller/GameStatic.h"
 #include "core/runtime/LogUtil.h"
-#include "core/controller/SharedInstances.h"
 
 namespace {
 
-std::unique_ptr<engine::KeyValueStore>& Slot() {
-  static std::unique_ptr<engine::KeyValueStore> store;
+GameStatic<std::unique_ptr<engine::KeyValueStore>>& Slot() {
+  static GameStatic<std::unique_ptr<engine::KeyValueStore>> store;
   return store;
 }
 
@@ -16,11 +18,10 @@ std::unique_ptr<engine::KeyValueStore>& Slot() {
 
 void PrefsUtil::AttachStore(std::unique_ptr<engine::KeyValueStore> store) {
   Slot() = std::move(store);
-  SharedInstances::OnReset([] { Slot().reset(); });
 }
 
 engine::KeyValueStore* PrefsUtil::Store() {
-  return Slot().get();
+  return std::as_const(Slot()).value().get();
 }
 
 void PrefsUtil::SetInt(const std::string& key, int value) {

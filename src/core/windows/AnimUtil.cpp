@@ -6,7 +6,6 @@
 #include "core/controller/MainController.h"
 #include "core/text/MoneyFormat.h"
 #include "core/save/SaveManager.h"
-#include "core/controller/SharedInstances.h"
 #include "engine/anim/Sequence.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/scene/GameObject.h"
@@ -109,21 +108,13 @@ void AnimUtil::AnimateScoreText(engine::Text& text, int start, int end) {
 
 void AnimUtil::AnimateCounter(engine::Text& text, int start, int end,
                               std::function<std::string(int)> format) {
-  static bool reset_registered = false;
-  if (!reset_registered) {
-    reset_registered = true;
-    SharedInstances::OnReset([] {
-      mAnim.clear();
-      reset_registered = false;
-    });
-  }
   const engine::Text* key = &text;
-  if (auto running = mAnim.find(key); running != mAnim.end()) {
+  if (auto running = mAnim->find(key); running != mAnim->end()) {
     engine::Tween old = running->second.tween;
-    mAnim.erase(running);
+    mAnim->erase(running);
     old.Kill();
   }
-  int id = next_counter_id_++;
+  int id = next_counter_id_.value()++;
   engine::Weak<engine::Text> target(&text);
   engine::Tween counter = engine::Tweens()
                               .Float(static_cast<float>(start), static_cast<float>(end), 0.3f,
@@ -134,8 +125,8 @@ void AnimUtil::AnimateCounter(engine::Text& text, int start, int end,
                               .SetEase(engine::Ease::kLinear)
                               .SetTarget(&text)
                               .OnKill([key, id] {
-                                auto it = mAnim.find(key);
-                                if (it != mAnim.end() && it->second.id == id) mAnim.erase(it);
+                                auto it = mAnim->find(key);
+                                if (it != mAnim->end() && it->second.id == id) mAnim->erase(it);
                               });
-  mAnim[key] = Counter{counter, id};
+  (*mAnim)[key] = Counter{counter, id};
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "core/controller/GameStatic.h"
 #include "engine/anim/Tween.h"
 #include "rewards/RewardType.h"
 
@@ -35,6 +36,6 @@ class AnimUtil {
     int id = 0;
   };
   // The running counter of each text element.
-  static inline std::map<const engine::Text*, Counter> mAnim;
-  static inline int next_counter_id_ = 1;
+  static inline GameStatic<std::map<const engine::Text*, Counter>> mAnim;
+  static inline GameStatic<int> next_counter_id_{1};
 };

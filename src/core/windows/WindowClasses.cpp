@@ -1,27 +1,18 @@
 #include "core/windows/WindowClasses.h"
 
-#include "core/windows/UI_Loading.h"
-#include "core/windows/UI_Setting.h"
+#include <utility>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateContext.h"
 
-std::map<std::string, WindowClass>& WindowClasses::Table() {
-  static std::map<std::string, WindowClass> table;
-  return table;
-}
-
 const WindowClass* WindowClasses::Find(const std::string& name) {
-  auto it = Table().find(name);
-  return it == Table().end() ? nullptr : &it->second;
-}
-
-void WindowClasses::RegisterAll() {
-  Register<UI_Loading>();
-  Register<UI_Setting>();
+  const auto& table = std::as_const(table_).value();
+  auto it = table.find(name);
+  return it == table.end() ? nullptr : &it->second;
 }
 
 void WindowClasses::RegisterTemplateReaders(engine::ComponentRegistry& registry) {
-  for (const auto& [name, window_class] : Table()) {
+  for (const auto& [name, window_class] : std::as_const(table_).value()) {
     registry.Register(
         name, [add = window_class.add](engine::GameObject& object, const nlohmann::json& fields,
                                        engine::TemplateContext& ctx) {

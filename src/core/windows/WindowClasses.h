@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "core/controller/GameStatic.h"
 #include "core/controller/TypeName.h"
 #include "core/windows/UIView.h"
 #include "engine/scene/GameObject.h"
@@ -19,21 +20,21 @@ struct WindowClass {
   std::function<UIView*(engine::GameObject&)> add;
 };
 
+// The table of window classes. Each subsystem registers its own windows at start-up (core through
+// CoreWindows::Register); the table belongs to one game.
 class WindowClasses {
  public:
   template <class T>
   static void Register() {
     const std::string& name = TypeName<T>();
-    Table()[name] =
+    table_.value()[name] =
         WindowClass{name, [](engine::GameObject& o) -> UIView* { return o.GetComponent<T>(); },
                     [](engine::GameObject& o) -> UIView* { return o.AddComponent<T>(); }};
   }
   static const WindowClass* Find(const std::string& name);
-  // Registers every window class of the game (once per process).
-  static void RegisterAll();
   // Lets templates carry a window component by its class name, with its "layer" field.
   static void RegisterTemplateReaders(engine::ComponentRegistry& registry);
 
  private:
-  static std::map<std::string, WindowClass>& Table();
+  static inline GameStatic<std::map<std::string, WindowClass>> table_;
 };

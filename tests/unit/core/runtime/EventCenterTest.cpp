@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "core/controller/SharedInstances.h"
 #include "core/runtime/EventCenter.h"
 #include "core/runtime/Messages.h"
-#include "core/controller/SharedInstances.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "unit/engine/LogCapture.h"
 
 namespace {
 
@@ -63,6 +66,67 @@ TEST_F(EventCenterTest, ChangesDuringASendTakeEffectFromTheNextSend) {
   EventCenter::Send(RestartGameMsg{});
   EXPECT_EQ(received, (std::vector<int>{1, 2, 1}));
   EXPECT_EQ(EventCenter::HandlerCount<RestartGameMsg>(), 1u);
+}
+
+// A window that subscribes in OnEnable and forgets to unsubscribe; its handler writes to itself.
+class ForgetfulWindow : public engine::Component {
+ public:
+  std::vector<int>* journal = nullptr;
+  int lastGold = 0;
+
+ protected:
+  void OnEnable() override {
+    EventCenter::Subscribe<GoldChangedMsg>(this, [this](const GoldChangedMsg& m) {
+      lastGold = m.BeginValue;
+      journal->push_back(m.BeginValue);
+    });
+  }
+};
+
+TEST_F(EventCenterTest, ADestroyedOwnersHandlersAreDroppedAndNeverCalled) {
+  engine::test::LogCapture capture;
+  engine::Scene scene;
+  engine::GameObject* object = scene.CreateObject("UI_Forgetful");
+  object->SetActive(false);
+  auto* window = object->AddComponent<ForgetfulWindow>();
+  window->journal = &received;
+  object->SetActive(true);
+  engine::GameObject* bar = scene.CreateObject("TopBar");
+  EventCenter::Subscribe<GoldChangedMsg>(
+      bar, [&](const GoldChangedMsg& m) { received.push_back(m.BeginValue * 10); });
+  EventCenter::Send(GoldChangedMsg{0, 1});
+  EXPECT_EQ(received, (std::vector<int>{1, 10}));
+
+  engine::GameObject::Destroy(object);
+  scene.FlushDestroyed();
+  EventCenter::Send(GoldChangedMsg{0, 2});
+  EXPECT_EQ(received, (std::vector<int>{1, 10, 20})) << "only the living owner hears it";
+  EXPECT_EQ(EventCenter::HandlerCount<GoldChangedMsg>(), 1u);
+
+  engine::GameObject::Destroy(bar);
+  scene.FlushDestroyed();
+  EventCenter::SendNew<GoldChangedMsg>();
+  EXPECT_EQ(received.size(), 3u);
+  EXPECT_EQ(EventCenter::HandlerCount<GoldChangedMsg>(), 0u);
+
+  EXPECT_EQ(capture.Count("dropped 1 GoldChangedMsg handler"), 2)
+      << "each forgotten subscription is reported once";
+}
+
+TEST_F(EventCenterTest, AnOwnerThatIsNoSceneObjectKeepsItsHandlerUntilItUnsubscribes) {
+  engine::test::LogCapture capture;
+  engine::Scene scene;
+  engine::GameObject* window = scene.CreateObject("UI_Window");
+  EventCenter::Subscribe<KeyChangedMsg>(window,
+                                        [&](const KeyChangedMsg&) { received.push_back(1); });
+  EventCenter::Subscribe<KeyChangedMsg>(&owner_a,
+                                        [&](const KeyChangedMsg&) { received.push_back(2); });
+  engine::GameObject::Destroy(window);
+  scene.FlushDestroyed();
+  EventCenter::SendNew<KeyChangedMsg>();
+  EXPECT_EQ(received, std::vector<int>{2});
+  EventCenter::Unsubscribe<KeyChangedMsg>(&owner_a);
+  EXPECT_EQ(EventCenter::HandlerCount<KeyChangedMsg>(), 0u);
 }
 
 }  // namespace
