@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -11,8 +13,9 @@ namespace {
 
 constexpr int kMinMatch = 3;
 constexpr int kMaxMatch = 258;
-constexpr size_t kWindow = 32768;
+constexpr int kWindow = 32768;
 constexpr int kHashBits = 15;
+constexpr int kMaxInsertedMatch = 16;
 
 constexpr std::array<int, 29> kLengthBase = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
                                              15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
@@ -80,31 +83,47 @@ std::array<Code, 288> FixedLiteralCodes() {
   return codes;
 }
 
-// The index of the last base not above `value`.
-template <size_t N>
-int BucketOf(const std::array<int, N>& bases, int value) {
-  return static_cast<int>(std::upper_bound(bases.begin(), bases.end(), value) - bases.begin()) - 1;
+// The fixed distance code: five bits, the distance symbol itself.
+std::array<uint16_t, 30> FixedDistanceCodes() {
+  std::array<uint16_t, 30> codes{};
+  for (uint32_t symbol = 0; symbol < 30; ++symbol) codes[symbol] = Reverse(symbol, 5);
+  return codes;
+}
+
+// For each value up to `Max`, the index of the last base not above it.
+template <size_t N, int Max>
+std::array<uint8_t, Max + 1> BucketTable(const std::array<int, N>& bases) {
+  std::array<uint8_t, Max + 1> table{};
+  for (int value = 0, bucket = 0; value <= Max; ++value) {
+    while (bucket + 1 < static_cast<int>(N) && bases[bucket + 1] <= value) ++bucket;
+    table[value] = static_cast<uint8_t>(bucket);
+  }
+  return table;
 }
 
 class FixedHuffmanWriter {
  public:
-  explicit FixedHuffmanWriter(BitWriter& bits) : bits_(bits), literals_(FixedLiteralCodes()) {}
+  explicit FixedHuffmanWriter(BitWriter& bits) : bits_(bits) {}
   void Literal(uint8_t byte) { Symbol(byte); }
   void Match(int length, int distance) {
-    int l = BucketOf(kLengthBase, length);
+    int l = kLengthBucket[length];
     Symbol(257 + l);
     bits_.Put(static_cast<uint32_t>(length - kLengthBase[l]), kLengthExtra[l]);
-    int d = BucketOf(kDistanceBase, distance);
-    bits_.Put(Reverse(static_cast<uint32_t>(d), 5), 5);
+    int d = kDistanceBucket[distance];
+    bits_.Put(kDistanceCodes[d], 5);
     bits_.Put(static_cast<uint32_t>(distance - kDistanceBase[d]), kDistanceExtra[d]);
   }
   void EndOfBlock() { Symbol(256); }
 
  private:
-  void Symbol(int symbol) { bits_.Put(literals_[symbol].bits, literals_[symbol].length); }
+  void Symbol(int symbol) { bits_.Put(kLiterals[symbol].bits, kLiterals[symbol].length); }
+
+  static inline const std::array<Code, 288> kLiterals = FixedLiteralCodes();
+  static inline const std::array<uint16_t, 30> kDistanceCodes = FixedDistanceCodes();
+  static inline const auto kLengthBucket = BucketTable<29, kMaxMatch>(kLengthBase);
+  static inline const auto kDistanceBucket = BucketTable<30, kWindow>(kDistanceBase);
 
   BitWriter& bits_;
-  std::array<Code, 288> literals_;
 };
 
 uint32_t Hash(const uint8_t* p) {
@@ -112,8 +131,18 @@ uint32_t Hash(const uint8_t* p) {
   return (v * 2654435761u) >> (32 - kHashBits);
 }
 
+// Compares eight bytes at a time; on a little-endian machine the first differing byte is the
+// lowest set byte of the difference.
 int MatchLength(const uint8_t* a, const uint8_t* b, size_t limit) {
   size_t n = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; n + 8 <= limit; n += 8) {
+      uint64_t x, y;
+      std::memcpy(&x, a + n, 8);
+      std::memcpy(&y, b + n, 8);
+      if (uint64_t diff = x ^ y) return static_cast<int>(n + std::countr_zero(diff) / 8);
+    }
+  }
   while (n < limit && a[n] == b[n]) ++n;
   return static_cast<int>(n);
 }
@@ -146,7 +175,7 @@ void CompressBlock(std::string_view input, FixedHuffmanWriter& writer) {
       uint32_t h = Hash(data + i);
       int64_t candidate = last[h];
       last[h] = static_cast<int64_t>(i);
-      if (candidate >= 0 && i - static_cast<size_t>(candidate) <= kWindow) {
+      if (candidate >= 0 && i - static_cast<size_t>(candidate) <= static_cast<size_t>(kWindow)) {
         distance = i - static_cast<size_t>(candidate);
         size_t limit = std::min<size_t>(kMaxMatch, size - i);
         length = MatchLength(data + candidate, data + i, limit);
@@ -158,8 +187,11 @@ void CompressBlock(std::string_view input, FixedHuffmanWriter& writer) {
       continue;
     }
     writer.Match(length, static_cast<int>(distance));
-    for (size_t end = i + static_cast<size_t>(length), j = i + 1; j < end; ++j)
-      if (j + kMinMatch <= size) last[Hash(data + j)] = static_cast<int64_t>(j);
+    // Long matches are runs and repeated rows, found again from where they start; remembering
+    // every position inside them would cost more than it finds.
+    if (length <= kMaxInsertedMatch)
+      for (size_t end = i + static_cast<size_t>(length), j = i + 1; j < end; ++j)
+        if (j + kMinMatch <= size) last[Hash(data + j)] = static_cast<int64_t>(j);
     i += static_cast<size_t>(length);
   }
 }

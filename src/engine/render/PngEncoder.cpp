@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "engine/render/DeflateEncoder.h"
@@ -54,14 +55,18 @@ std::string Header(const ImageView& image) {
 // Each row as its difference from the row above (the first from nothing), behind its filter byte.
 std::string FilteredRows(const ImageView& image) {
   size_t row_bytes = static_cast<size_t>(image.width) * 4;
-  std::string rows;
-  rows.reserve((row_bytes + 1) * static_cast<size_t>(image.height));
+  std::string rows((row_bytes + 1) * static_cast<size_t>(image.height), '\0');
+  auto* out = reinterpret_cast<uint8_t*>(rows.data());
   for (int y = 0; y < image.height; ++y) {
     const uint8_t* row = image.Row(y);
-    const uint8_t* above = y > 0 ? image.Row(y - 1) : nullptr;
-    rows.push_back(static_cast<char>(kFilterUp));
-    for (size_t i = 0; i < row_bytes; ++i)
-      rows.push_back(static_cast<char>(above ? row[i] - above[i] : row[i]));
+    *out++ = kFilterUp;
+    if (y == 0) {
+      std::memcpy(out, row, row_bytes);
+    } else {
+      const uint8_t* above = image.Row(y - 1);
+      for (size_t i = 0; i < row_bytes; ++i) out[i] = static_cast<uint8_t>(row[i] - above[i]);
+    }
+    out += row_bytes;
   }
   return rows;
 }
