@@ -1,13 +1,20 @@
 #include "app/Driver.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <string>
 
 #include "app/GameSession.h"
 #include "core/save/PrefsUtil.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace {
 
@@ -42,11 +49,41 @@ bool ReadBool(const json& c, const char* key, bool& out) {
   return true;
 }
 
+// Stores an int (64-bit), a float (32-bit) or a text; answers why not otherwise. A number the
+// stored type cannot hold is refused, not wrapped or turned into infinity.
+std::string SetStoredValue(engine::KeyValueStore& store, const std::string& key,
+                           const json& value) {
+  if (value.is_number_unsigned() &&
+      value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+    return "\"value\" is out of range: a stored int has 64 bits";
+  if (value.is_number_integer()) {
+    store.SetInt(key, value.get<int64_t>());
+  } else if (value.is_number()) {
+    double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+      return "\"value\" is out of range: a stored float has 32 bits";
+    store.SetFloat(key, static_cast<float>(number));
+  } else if (value.is_string()) {
+    store.SetString(key, value.get<std::string>());
+  } else {
+    return "\"value\" must be a number or a string";
+  }
+  return "";
+}
+
 json StoredValue(const std::string& key) {
   engine::KeyValueStore* store = PrefsUtil::Store();
   auto value = store ? store->Get(key) : std::nullopt;
   if (!value) return nullptr;
+  if (const auto* text = std::get_if<std::string>(&*value)) return engine::Utf8::Repaired(*text);
   return std::visit([](const auto& v) { return json(v); }, *value);
+}
+
+// The start of a line that is echoed in an error, as valid UTF-8.
+std::string LineExcerpt(const std::string& line) {
+  constexpr size_t kMaxEcho = 200;
+  if (line.size() <= kMaxEcho) return engine::Utf8::Repaired(line);
+  return engine::Utf8::Repaired(std::string_view(line).substr(0, kMaxEcho)) + "...";
 }
 
 }  // namespace
@@ -56,11 +93,25 @@ void Driver::Run(std::istream& in, std::ostream& out) {
   bool quit = false;
   while (!quit && std::getline(in, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    json command = json::parse(line, nullptr, false);
-    json reply = command.is_object() ? Handle(command, quit) : Fail("not a JSON object: " + line);
-    out << reply.dump() << '\n' << std::flush;
+    json reply = HandleLine(line, quit);
+    // The texts of a reply are repaired where they are made; replacing here as well keeps one
+    // missed spot from ending the session.
+    out << reply.dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
   }
   session_.Quit();
+}
+
+json Driver::HandleLine(const std::string& line, bool& quit) {
+  std::string error;
+  auto command = engine::JsonReader::Parse<json>(line, error);
+  if (!command) return Fail("not JSON (" + error + "): " + LineExcerpt(line));
+  if (!command->is_object()) return Fail("not a JSON object: " + LineExcerpt(line));
+  try {
+    return Handle(*command, quit);
+  } catch (const std::exception& e) {
+    engine::Log::Error("driver: the command failed: {}", engine::Utf8::Repaired(e.what()));
+    return Fail("the command failed: " + engine::Utf8::Repaired(e.what()));
+  }
 }
 
 json Driver::Handle(const json& c, bool& quit) {
@@ -94,15 +145,18 @@ json Driver::Handle(const json& c, bool& quit) {
 
 json Driver::Advance(const json& c) {
   double seconds = 0;
-  if (!ReadNumber(c, "seconds", seconds) || seconds < 0)
-    return Fail("\"seconds\" must be a number of at least 0");
+  if (!ReadNumber(c, "seconds", seconds) || !(seconds >= 0) ||
+      seconds > GameSession::kMaxAdvanceSeconds)
+    return Fail(fmt::format("\"seconds\" must be a number from 0 to {} (a day)",
+                            GameSession::kMaxAdvanceSeconds));
   return {{"ok", true}, {"frames", session_.Advance(seconds)}};
 }
 
 json Driver::FramesCommand(const json& c) {
   double n = 0;
-  if (!ReadNumber(c, "n", n) || n < 0 || n != static_cast<int>(n))
-    return Fail("\"n\" must be a whole number of at least 0");
+  if (!ReadNumber(c, "n", n) || !(n >= 0) || n > GameSession::kMaxFrames || n != std::floor(n))
+    return Fail(fmt::format("\"n\" must be a whole number from 0 to {} (a day of frames)",
+                            GameSession::kMaxFrames));
   session_.Frames(static_cast<int>(n));
   return {{"ok", true}, {"frames", static_cast<int>(n)}};
 }
@@ -175,14 +229,8 @@ json Driver::Storage(const json& c) {
   } else if (op == "set") {
     auto value = c.find("value");
     if (value == c.end()) return Fail("missing \"value\"");
-    if (value->is_number_integer())
-      store->SetInt(key, value->get<int64_t>());
-    else if (value->is_number())
-      store->SetFloat(key, value->get<float>());
-    else if (value->is_string())
-      store->SetString(key, value->get<std::string>());
-    else
-      return Fail("\"value\" must be a number or a string");
+    if (std::string problem = SetStoredValue(*store, key, *value); !problem.empty())
+      return Fail(problem);
   } else {
     return Fail("\"op\" must be \"get\", \"set\", \"delete\" or \"keys\"");
   }
@@ -215,6 +263,6 @@ json Driver::Log(const json& c) {
   for (const auto& line : engine::Log::LinesSince(since))
     lines.push_back({{"index", line.index},
                      {"level", kLevels[static_cast<int>(line.level)]},
-                     {"text", line.text}});
+                     {"text", engine::Utf8::Repaired(line.text)}});
   return {{"ok", true}, {"lines", lines}};
 }

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <nlohmann/json.hpp>
+#include <string>
 
 class GameSession;
 
@@ -10,8 +11,11 @@ class Driver {
  public:
   explicit Driver(GameSession& session) : session_(session) {}
 
-  // Reads commands until "quit" or the end of input; both run the quit path.
+  // Reads commands until "quit" or the end of input; both run the quit path. Every line gets its
+  // reply, whatever bytes it holds; a command that fails in any way answers an error.
   void Run(std::istream& in, std::ostream& out);
+  // One input line.
+  nlohmann::json HandleLine(const std::string& line, bool& quit);
   // One command; sets `quit` when the session should end.
   nlohmann::json Handle(const nlohmann::json& command, bool& quit);
 

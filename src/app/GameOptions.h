@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/DateTime.h"
@@ -26,5 +27,14 @@ struct GameOptions {
   // Searched before the built-in asset roots (tests add their own templates this way).
   std::vector<std::filesystem::path> extra_asset_roots;
 
+  // Bounds of each side of the window or off-screen canvas, in pixels: a screenshot of the
+  // largest is 256 MB.
+  static constexpr int kMinSide = 16;
+  static constexpr int kMaxSide = 8192;
+
   static std::filesystem::path DefaultDataDir();
+  static bool IsValidResolution(int width, int height);
+  // Reads "WxH" (or "WXH") with each side from kMinSide to kMaxSide; otherwise false with
+  // `error` saying what is wrong.
+  static bool ParseResolution(std::string_view text, int& width, int& height, std::string& error);
 };

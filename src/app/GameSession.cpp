@@ -1,13 +1,14 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/controller/GameConst.h"
 #include "core/controller/GameSettings.h"
-#include "core/text/LanguageComponentReaders.h"
 #include "core/controller/MainController.h"
-#include "core/save/PrefsUtil.h"
 #include "core/controller/SharedInstances.h"
+#include "core/save/PrefsUtil.h"
+#include "core/text/LanguageComponentReaders.h"
 #include "core/windows/CoreWindows.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowClasses.h"
@@ -15,6 +16,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Utf8.h"
 #include "engine/base/VirtualClock.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
@@ -113,6 +115,12 @@ bool GameSession::Boot(const GameOptions& options) {
   for (const auto& [name, value] : options_.settings)
     GameSettings::Instance().Override(name, value);
 
+  if (!GameOptions::IsValidResolution(options_.width, options_.height)) {
+    engine::Log::Error("chip merge: {}x{} is no resolution; each side must be {} to {}",
+                       options_.width, options_.height, GameOptions::kMinSide,
+                       GameOptions::kMaxSide);
+    return false;
+  }
   std::unique_ptr<engine::Platform> platform = MakePlatform(options_, headless_platform_);
   if (!platform) return false;
   engine::EngineOptions engine_options;
@@ -133,6 +141,9 @@ bool GameSession::Boot(const GameOptions& options) {
   WindowClasses::RegisterTemplateReaders(engine_->resources().components());
   RegisterLanguageComponents(engine_->resources().components());
   BuildStartScene();
+  // Start-up runs now, not in the first frame, so that the windows and the player record are
+  // there for whoever looks before any frame ran (the driver's first "state").
+  engine_->scene().StartPending();
   return true;
 }
 
@@ -169,10 +180,15 @@ void GameSession::Frames(int n) {
 }
 
 int GameSession::Advance(double seconds) {
+  if (!(seconds >= 0 && seconds <= kMaxAdvanceSeconds)) {
+    engine::Log::Error("game session: cannot advance by {} seconds", seconds);
+    return 0;
+  }
   float step = headless() ? Headless().virtualClock().step() : engine::VirtualClock::kDefaultStep;
-  int frames = static_cast<int>(std::ceil(seconds / step - 1e-6));
-  Frames(frames);
-  return frames;
+  double frames = std::ceil(seconds / step - 1e-6);
+  int count = static_cast<int>(std::clamp(frames, 0.0, static_cast<double>(kMaxFrames)));
+  Frames(count);
+  return count;
 }
 
 void GameSession::SetLocalTime(const engine::DateTime& now) {
@@ -223,21 +239,30 @@ std::optional<std::string> GameSession::Tap(const std::string& path, std::string
   engine::Vec2 pixel = NodeCentrePixel(*node);
   engine::EventSystem& events = engine_->eventSystem();
   events.SetCanvases(engine_->RootCanvases());
-  engine::GameObject* target = events.ClickTargetAt(pixel);
-  if (!target) {
-    error = "nothing takes a click at " + path;
+  if (events.inputBlocked()) {
+    error = "input is blocked; " + path + " cannot be tapped";
     return std::nullopt;
   }
-  bool related = target == node || target->IsDescendantOf(node) || node->IsDescendantOf(target);
+  std::vector<engine::RaycastHit> hits = events.Raycast(pixel);
+  if (hits.empty()) {
+    error = "nothing under the centre of " + path + " receives pointer events";
+    return std::nullopt;
+  }
+  engine::GameObject* top = hits.front().object;
+  bool related = top == node || top->IsDescendantOf(node) || node->IsDescendantOf(top);
   if (!related) {
-    error = ToolPath(target) + " takes the click";
+    error = ToolPath(top) + " takes the click";
     return std::nullopt;
   }
+  if (events.IsCanvasBlocked(*hits.front().canvas)) {
+    error = "the canvas of " + path + " takes no input";
+    return std::nullopt;
+  }
+  engine::GameObject* click_target = events.ClickTargetAt(pixel);
   Headless().InjectPointer({engine::PointerAction::kDown, pixel, 0});
   Headless().InjectPointer({engine::PointerAction::kUp, pixel, 0});
   Frames(1);
-  engine::GameObject* hit = events.lastClickTarget();
-  return hit ? ToolPath(hit) : ToolPath(target);
+  return ToolPath(click_target ? click_target : top);
 }
 
 void GameSession::Pointer(engine::PointerAction action, engine::Vec2 canvas_point) {
@@ -293,7 +318,8 @@ json GameSession::NodeInfo(const std::string& path) const {
   json out = {{"ok", true}, {"exists", node != nullptr}};
   if (!node) return out;
   out["active"] = node->activeInHierarchy();
-  if (auto* text = node->GetComponent<engine::Text>()) out["text"] = text->text();
+  if (auto* text = node->GetComponent<engine::Text>())
+    out["text"] = engine::Utf8::Repaired(text->text());
   if (auto* image = node->GetComponent<engine::Image>())
     out["sprite"] = image->sprite() ? json(image->sprite()->FullName()) : json(nullptr);
   auto canvases = engine_->RootCanvases();

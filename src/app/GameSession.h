@@ -28,6 +28,10 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
+  // The longest run asked at once: a day of game time, at the clock's 60 frames a second.
+  static constexpr double kMaxAdvanceSeconds = 86400;
+  static constexpr int kMaxFrames = 86400 * 60;
+
   engine::Engine& engine() { return *engine_; }
   bool headless() const { return headless_platform_ != nullptr; }
   const GameOptions& options() const { return options_; }
@@ -36,13 +40,16 @@ class GameSession {
   void RunWindowed();
   void Frames(int n);
   // Runs frames of the clock's step until `seconds` of game time have passed; returns the count.
+  // Nothing runs (logged) for a time that is negative, not a number or above kMaxAdvanceSeconds.
   int Advance(double seconds);
   void SetLocalTime(const engine::DateTime& now);
 
   // The node at a path that starts with a window's or a layer parent's name.
   engine::GameObject* FindNode(const std::string& path) const;
-  // Presses and releases at the node's centre through the input routing. On success answers the
-  // path of the object that took the click; otherwise `error` says why.
+  // Presses and releases at the node's centre through the input routing, also on a node without
+  // a click handler. On success answers the path of the object that took the click (the top-most
+  // object under the centre when no click handler is there); otherwise `error` says why, naming
+  // the object that covers the node when there is one.
   std::optional<std::string> Tap(const std::string& path, std::string& error);
   // A pointer event at canvas coordinates (1080 x 1920 reference, origin top left).
   void Pointer(engine::PointerAction action, engine::Vec2 canvas_point);

@@ -11,12 +11,6 @@
 
 namespace {
 
-bool ParseResolution(const std::string& text, int& width, int& height) {
-  char x = 0, rest = 0;
-  return std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) == 3 &&
-         (x == 'x' || x == 'X') && width > 0 && height > 0;
-}
-
 bool ParseSettings(const std::vector<std::string>& pairs, GameOptions& options) {
   for (const std::string& pair : pairs) {
     size_t eq = pair.find('=');
@@ -68,14 +62,18 @@ int main(int argc, char** argv) {
     std::cerr << "--driver needs --headless\n";
     return 2;
   }
-  if (!resolution.empty() && !ParseResolution(resolution, options.width, options.height)) {
-    std::cerr << "--resolution: expected WxH with positive sizes, got \"" << resolution << "\"\n";
+  std::string resolution_error;
+  if (!resolution.empty() &&
+      !GameOptions::ParseResolution(resolution, options.width, options.height, resolution_error)) {
+    std::cerr << "--resolution \"" << resolution << "\": " << resolution_error << "\n";
     return 2;
   }
   if (!now.empty()) {
     options.now = engine::DateTime::ParseIso(now);
     if (!options.now) {
-      std::cerr << "--now: expected YYYY-MM-DDTHH:MM:SS, got \"" << now << "\"\n";
+      std::cerr << "--now: expected YYYY-MM-DDTHH:MM:SS with a year from "
+                << engine::DateTime::kMinIsoYear << " to " << engine::DateTime::kMaxIsoYear
+                << ", got \"" << now << "\"\n";
       return 2;
     }
   }

@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/AesEcbCipher.h"
 #include "engine/base/Base64.h"
+#include "engine/base/JsonReader.h"
 
 namespace {
 
@@ -82,13 +83,15 @@ void SdkConfig::Load() {
     LogUtil::Error("SDK configuration " + path + ": " + error);
     return;
   }
-  json parsed = json::parse(plain, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    LogUtil::Error("SDK configuration " + path + ": the decrypted text is not a JSON object");
+  std::string parse_error;
+  auto parsed = engine::JsonReader::Parse<json>(plain, parse_error);
+  if (!parsed || !parsed->is_object()) {
+    LogUtil::Error("SDK configuration " + path + ": the decrypted text is not a JSON object" +
+                   (parsed ? "" : " (" + parse_error + ")"));
     return;
   }
   text = std::move(plain);
-  node = std::move(parsed);
+  node = std::move(*parsed);
   Fill();
   isLoad = true;
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/controller/GameSettings.h"
+#include "engine/base/JsonReader.h"
 #include "monetisation/SdkConfig.h"
 
 namespace {
@@ -60,8 +61,9 @@ int main(int argc, char** argv) {
 
   std::string result, error;
   if (encrypt->parsed()) {
-    if (nlohmann::json::parse(content, nullptr, false).is_discarded())
-      return Fail(input + " is not valid JSON");
+    std::string parse_error;
+    if (!engine::JsonReader::Parse<nlohmann::json>(content, parse_error))
+      return Fail(input + " is not valid JSON: " + parse_error);
     if (!SdkConfig::Encrypt(content, password, result, error)) return Fail(error);
   } else if (!SdkConfig::Decrypt(content, password, result, error)) {
     return Fail(input + ": " + error);

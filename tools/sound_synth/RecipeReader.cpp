@@ -9,6 +9,7 @@
 
 #include "NoteName.h"
 #include "Pattern.h"
+#include "engine/base/JsonReader.h"
 
 namespace sound_synth {
 
@@ -183,12 +184,10 @@ std::optional<nlohmann::json> RecipeReader::ParseFile(const std::filesystem::pat
   }
   std::stringstream text;
   text << stream.rdbuf();
-  try {
-    return nlohmann::json::parse(text.str());
-  } catch (const nlohmann::json::parse_error& error) {
-    errors_.push_back(fmt::format("{}: not valid JSON: {}", file.string(), error.what()));
-    return std::nullopt;
-  }
+  std::string error;
+  auto parsed = engine::JsonReader::Parse<nlohmann::json>(text.str(), error);
+  if (!parsed) errors_.push_back(fmt::format("{}: not valid JSON: {}", file.string(), error));
+  return parsed;
 }
 
 InstrumentSpec RecipeReader::ReadInstrument(const FieldReader& field) const {

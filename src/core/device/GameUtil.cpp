@@ -4,8 +4,9 @@
 
 #include <cctype>
 
-#include "core/save/SaveManager.h"
+#include "core/runtime/LogUtil.h"
 #include "core/runtime/TimeFormat.h"
+#include "core/save/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
@@ -76,6 +77,8 @@ void GameUtil::SendFeedbackMail() {
   body += "Version:" + AppVersion() + "\n";
   body += fmt::format("Model:{}({})\n---------------------------", bridge.device().model,
                       android_version);
-  engine::Engine::Current().platform().OpenUrl("mailto:" + basic.email + "?subject=" + subject +
-                                               "&body=" + EscapeForMail(body));
+  bool opened = engine::Engine::Current().platform().OpenUrl(
+      "mailto:" + basic.email + "?subject=" + subject + "&body=" + EscapeForMail(body));
+  // The address and the body (with the advertising id) stay out of the log.
+  if (!opened) LogUtil::Error("GameUtil: the feedback mail could not be opened");
 }

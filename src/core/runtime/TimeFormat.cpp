@@ -48,7 +48,9 @@ TimeFormat::DateTime TimeFormat::EndOfToday() {
 int TimeFormat::DaysSinceRegister() {
   const GameData* data = SaveManager::Instance().Data.get();
   if (!data) return 0;
-  return static_cast<int>(std::floor(Now().SecondsSince(data->RegisterTime) / 86400.0));
+  // A clock set back before the registration counts as day 0, not as a negative day.
+  double days = std::floor(Now().SecondsSince(data->RegisterTime) / 86400.0);
+  return days < 0 ? 0 : static_cast<int>(days);
 }
 
 bool TimeFormat::ApproxEqual(double a, double b) {

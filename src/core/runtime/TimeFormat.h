@@ -18,7 +18,8 @@ class TimeFormat {
   static bool IsPast(const DateTime& t);
   static bool IsOtherDay(const DateTime& t);
   static DateTime EndOfToday();
-  // Whole days from the player's first launch to now (0 before the record exists).
+  // Whole days from the player's first launch to now (0 before the record exists, and never
+  // below 0).
   static int DaysSinceRegister();
   static bool ApproxEqual(double a, double b);
   static bool GreaterOrApproxEqual(double a, double b);

@@ -7,6 +7,7 @@
 #include "core/controller/GameConst.h"
 #include "core/runtime/InvariantDateTime.h"
 #include "core/runtime/LogUtil.h"
+#include "engine/base/JsonReader.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -111,75 +112,82 @@ Json ToJsonValue(const std::vector<SaveStarInfo>& cells) {
   return out;
 }
 
-// Each reader leaves the field untouched and answers false when the JSON has another type.
-bool ReadValue(const Json& j, int& out) {
-  if (!j.is_number_integer()) return false;
-  if (j.is_number_unsigned()) {
-    auto value = j.get<uint64_t>();
-    if (value > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
-    out = static_cast<int>(value);
-    return true;
-  }
-  auto value = j.get<int64_t>();
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-    return false;
-  out = static_cast<int>(value);
-  return true;
+// Each reader leaves the field untouched and answers what is wrong with the JSON value when it
+// cannot be taken; an empty answer means the field was read.
+std::string ReadValue(const Json& j, int& out) {
+  if (!j.is_number_integer()) return "has the wrong type (a whole number is expected)";
+  bool in_range = j.is_number_unsigned()
+                      ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+                      : j.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                            j.get<int64_t>() <= std::numeric_limits<int>::max();
+  if (!in_range) return "is out of range";
+  out = j.is_number_unsigned() ? static_cast<int>(j.get<uint64_t>())
+                               : static_cast<int>(j.get<int64_t>());
+  return "";
 }
 
-bool ReadValue(const Json& j, bool& out) {
-  if (!j.is_boolean()) return false;
+std::string ReadValue(const Json& j, bool& out) {
+  if (!j.is_boolean()) return "has the wrong type (true or false is expected)";
   out = j.get<bool>();
-  return true;
+  return "";
 }
 
-bool ReadValue(const Json& j, std::string& out) {
-  if (!j.is_string()) return false;
+std::string ReadValue(const Json& j, std::string& out) {
+  if (!j.is_string()) return "has the wrong type (a string is expected)";
   out = j.get<std::string>();
-  return true;
+  return "";
 }
 
-bool ReadValue(const Json& j, engine::DateTime& out) {
-  if (!j.is_string()) return false;
-  auto time = InvariantDateTime::Parse(j.get_ref<const std::string&>());
-  if (!time) return false;
+std::string ReadValue(const Json& j, engine::DateTime& out) {
+  auto time =
+      j.is_string() ? InvariantDateTime::Parse(j.get_ref<const std::string&>()) : std::nullopt;
+  if (!time) return "is not a date-time of the form MM/dd/yyyy HH:mm:ss";
   out = *time;
-  return true;
+  return "";
 }
 
-bool ReadValue(const Json& j, SaveStarInfo& out) {
-  if (!j.is_object()) return false;
+std::string ReadValue(const Json& j, SaveStarInfo& out) {
+  if (!j.is_object()) return "has the wrong type (an object is expected)";
   SaveStarInfo cell;
   for (auto [name, field] : {std::pair{"r", &cell.r}, std::pair{"c", &cell.c},
                              std::pair{"ColorIndex", &cell.ColorIndex}}) {
     auto it = j.find(name);
-    if (it != j.end() && !ReadValue(*it, *field)) return false;
+    if (it == j.end()) continue;
+    if (std::string problem = ReadValue(*it, *field); !problem.empty())
+      return fmt::format("has a member {} that {}", name, problem);
   }
   out = cell;
-  return true;
+  return "";
 }
 
-// A list is taken only when every entry has the right type.
+// A list is taken only when every entry can be read.
 template <class T>
-bool ReadValue(const Json& j, std::vector<T>& out) {
-  if (!j.is_array()) return false;
+std::string ReadValue(const Json& j, std::vector<T>& out) {
+  if (!j.is_array()) return "has the wrong type (a list is expected)";
   std::vector<T> items;
   items.reserve(j.size());
   for (const Json& entry : j) {
     T item{};
-    if (!ReadValue(entry, item)) return false;
+    if (std::string problem = ReadValue(entry, item); !problem.empty())
+      return fmt::format("has an entry {} that {}", items.size(), problem);
     items.push_back(item);
   }
   out = std::move(items);
-  return true;
+  return "";
+}
+
+// The advertising id is the player's; its stored value never goes into the log.
+bool IsPrivate(std::string_view member) {
+  return member == "ADID";
 }
 
 template <class T>
-void FitToPrizeTypes(const char* name, std::vector<T>& list) {
+void FitToPrizeTypes(const char* name, std::vector<T>& list, std::vector<std::string>& reset) {
   if (list.size() == static_cast<size_t>(kPrizeTypeCount)) return;
-  LogUtil::Warning(fmt::format("GameData: {} has {} entries instead of {}; resized", name,
-                               list.size(), kPrizeTypeCount));
+  LogUtil::Error(fmt::format("GameData: {} has {} entries instead of {}; resized", name,
+                             list.size(), kPrizeTypeCount));
   list.resize(kPrizeTypeCount, T{});
+  reset.emplace_back(name);
 }
 
 }  // namespace
@@ -213,20 +221,30 @@ nlohmann::ordered_json GameData::ToJson() const {
   return out;
 }
 
-std::optional<GameData> GameData::FromJson(const nlohmann::ordered_json& json) {
+std::optional<GameData> GameData::Read(const nlohmann::ordered_json& json,
+                                       std::vector<std::string>& reset) {
   if (!json.is_object()) {
-    LogUtil::Error(
-        fmt::format("GameData: the stored record is not a JSON object: {:.80}", json.dump()));
+    LogUtil::Error("GameData: the stored record is not a JSON object but " +
+                   engine::JsonReader::Excerpt(json));
     return std::nullopt;
   }
   GameData d;
-  ForEachField(d, [&json](const char* name, auto& field) {
+  ForEachField(d, [&json, &reset](const char* name, auto& field) {
     auto it = json.find(name);
-    if (it == json.end() || ReadValue(*it, field)) return;
-    LogUtil::Error(fmt::format("GameData: member {} has the wrong type, kept the default: {:.80}",
-                               name, it->dump()));
+    if (it == json.end()) return;
+    std::string problem = ReadValue(*it, field);
+    if (problem.empty()) return;
+    std::string value = IsPrivate(name) ? "" : " (" + engine::JsonReader::Excerpt(*it) + ")";
+    LogUtil::Error(
+        fmt::format("GameData: member {} {}{}; the default is kept", name, problem, value));
+    reset.emplace_back(name);
   });
-  FitToPrizeTypes("GiveawaysFirstGet", d.GiveawaysFirstGet);
-  FitToPrizeTypes("FragmentNums", d.FragmentNums);
+  FitToPrizeTypes("GiveawaysFirstGet", d.GiveawaysFirstGet, reset);
+  FitToPrizeTypes("FragmentNums", d.FragmentNums, reset);
   return d;
+}
+
+std::optional<GameData> GameData::FromJson(const nlohmann::ordered_json& json) {
+  std::vector<std::string> reset;
+  return Read(json, reset);
 }

@@ -94,8 +94,13 @@ class GameData {
   static GameData CreateNew(const DateTime& now, int newPlayerActiveSeconds, std::string groupId);
 
   nlohmann::ordered_json ToJson() const;
-  // Starts from the defaults above; each member present overwrites its field, a member of the
-  // wrong type is logged and skipped. Nothing (logged) when the JSON is not an object.
+  // Starts from the defaults above; each member present overwrites its field. A member that
+  // cannot be read (wrong type, a number out of range, a date-time of another form) is logged
+  // and its field keeps the default; its name is added to `reset`, as is a prize list that had to
+  // be resized. Nothing (logged) when the JSON is not an object.
+  static std::optional<GameData> Read(const nlohmann::ordered_json& json,
+                                      std::vector<std::string>& reset);
+  // Read, for callers that need not know which fields were reset.
   static std::optional<GameData> FromJson(const nlohmann::ordered_json& json);
 
   bool operator==(const GameData&) const = default;

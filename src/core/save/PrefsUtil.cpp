@@ -6,6 +6,7 @@
 
 #include "core/controller/GameStatic.h"
 #include "core/runtime/LogUtil.h"
+#include "engine/base/JsonReader.h"
 
 namespace {
 
@@ -59,14 +60,16 @@ bool PrefsUtil::GetBool(const std::string& key, bool defaultValue) {
   return GetInt(key, defaultValue ? 1 : 0) == 1;
 }
 
+// Invalid UTF-8 in a text member (a table cell, say) is written as U+FFFD instead of failing.
 void PrefsUtil::SetJson(const std::string& key, const nlohmann::ordered_json& value) {
-  SetString(key, value.dump());
+  SetString(key, value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 std::optional<nlohmann::ordered_json> PrefsUtil::GetJson(const std::string& key) {
   if (!HasKey(key)) return std::nullopt;
-  auto parsed = nlohmann::ordered_json::parse(GetString(key), nullptr, false);
-  if (parsed.is_discarded()) return std::nullopt;
+  std::string error;
+  auto parsed = engine::JsonReader::Parse<nlohmann::ordered_json>(GetString(key), error);
+  if (!parsed) LogProblem(key, "the stored text is not readable JSON: " + error);
   return parsed;
 }
 

@@ -34,7 +34,8 @@ class PrefsUtil {
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   static void SetBool(const std::string& key, bool value);
   static bool GetBool(const std::string& key, bool defaultValue = false);
-  // A JSON text; nothing when the key is absent or the text does not parse.
+  // A JSON text; nothing when the key is absent, or (logged, with where and what) when the text
+  // cannot be read, nested too deep included.
   static void SetJson(const std::string& key, const nlohmann::ordered_json& value);
   static std::optional<nlohmann::ordered_json> GetJson(const std::string& key);
   // Stored as the value's name; a value without a name is logged and not stored.
@@ -67,10 +68,7 @@ class PrefsUtil {
   static std::optional<T> GetObject(const std::string& key) {
     if (!HasKey(key)) return std::nullopt;
     auto json = GetJson(key);
-    if (!json) {
-      LogProblem(key, "the stored text is not JSON");
-      return std::nullopt;
-    }
+    if (!json) return std::nullopt;
     return T::FromJson(*json);
   }
 

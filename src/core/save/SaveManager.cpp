@@ -1,27 +1,30 @@
 #include "core/save/SaveManager.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
-#include "core/runtime/EventCenter.h"
-#include "core/device/GameUtil.h"
-#include "core/text/LanguageManager.h"
-#include "core/runtime/LogUtil.h"
 #include "core/controller/MainController.h"
+#include "core/device/GameUtil.h"
+#include "core/runtime/EventCenter.h"
+#include "core/runtime/LogUtil.h"
 #include "core/runtime/Messages.h"
-#include "core/save/PrefsUtil.h"
 #include "core/runtime/TimeFormat.h"
+#include "core/save/PrefsUtil.h"
 #include "core/tables/records/NewPlayerActive_Record.h"
 #include "core/tables/records/UserGroup_Record.h"
+#include "core/text/LanguageManager.h"
 #include "engine/Engine.h"
 
 namespace {
 
-// Balances wrap around like the stored 32-bit ints they are, instead of overflowing.
+// Balances stop at the limits of the stored 32-bit ints: a huge win must not turn into a debt.
 void Add(int& balance, int amount) {
-  balance = static_cast<int>(static_cast<uint32_t>(balance) + static_cast<uint32_t>(amount));
+  balance = static_cast<int>(std::clamp<int64_t>(
+      int64_t{balance} + amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The fragment counter of a prize type; null (logged) when the list is too short for it.
@@ -40,27 +43,44 @@ std::string SaveManager::UnreadableBackupKey(const engine::DateTime& now) {
 }
 
 void SaveManager::Load() {
-  if (PrefsUtil::HasKey(saveKey)) {
-    if (auto stored = PrefsUtil::GetObject<GameData>(saveKey)) {
-      saved_ = *stored;
-      Data = std::make_unique<GameData>(std::move(*stored));
-      Data->LastLoginTime = TimeFormat::Now();
-      MoveGiveawaysResetOntoGrid();
-      return;
-    }
-    BackUpUnreadableRecord();
-  }
+  if (PrefsUtil::HasKey(saveKey) && LoadStoredRecord()) return;
   Data = std::make_unique<GameData>(CreateNewRecord());
   Save();
 }
 
-void SaveManager::BackUpUnreadableRecord() {
+// A record with fields that had to be reset is used, but its text is kept first: the next save
+// overwrites the stored record.
+bool SaveManager::LoadStoredRecord() {
+  auto json = PrefsUtil::GetJson(saveKey);
+  std::vector<std::string> reset;
+  auto stored = json ? GameData::Read(*json, reset) : std::nullopt;
+  if (!stored) {
+    std::string backupKey = BackUpStoredText();
+    LogUtil::Error(
+        fmt::format("SaveManager: the stored record cannot be read; it is kept under "
+                    "\"{}\" and a new record starts",
+                    backupKey));
+    return false;
+  }
+  if (!reset.empty()) {
+    std::string backupKey = BackUpStoredText();
+    PrefsUtil::Save();
+    LogUtil::Error(fmt::format(
+        "SaveManager: the stored record had fields reset to their defaults ({}); the stored text "
+        "is kept under \"{}\"",
+        fmt::join(reset, ", "), backupKey));
+  }
+  saved_ = *stored;
+  Data = std::make_unique<GameData>(std::move(*stored));
+  Data->LastLoginTime = TimeFormat::Now();
+  MoveGiveawaysResetOntoGrid();
+  return true;
+}
+
+std::string SaveManager::BackUpStoredText() {
   std::string backupKey = UnreadableBackupKey(TimeFormat::Now());
   PrefsUtil::SetString(backupKey, PrefsUtil::GetString(saveKey));
-  LogUtil::Error(
-      fmt::format("SaveManager: the stored record cannot be read; it is kept under "
-                  "\"{}\" and a new record starts",
-                  backupKey));
+  return backupKey;
 }
 
 // Keeps the reset moments on the eight-day grid of the first one, however long the game was away.

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/controller/GameConst.h"
-#include "core/save/GameData.h"
 #include "core/controller/LazySingleton.h"
+#include "core/save/GameData.h"
 #include "engine/base/Math.h"
 #include "rewards/RewardType.h"
 
@@ -23,7 +23,8 @@ class SaveManager : public LazySingleton<SaveManager> {
   std::unique_ptr<GameData> Data;
 
   // Reads the stored record, or makes and writes a new one when there is none. A stored text
-  // that cannot be read is kept under another key (UnreadableBackupKey) and a new record starts.
+  // that cannot be read is kept under another key (UnreadableBackupKey) and a new record starts;
+  // so is the text of a record that could be read only with some fields reset to their defaults.
   void Load();
   // Writes the record (when there is one) and flushes the storage.
   void Save();
@@ -33,7 +34,7 @@ class SaveManager : public LazySingleton<SaveManager> {
   // The balance of Gold, Cash, Key, Amazon, Gem or a prize type's fragments; 0 for other types.
   int GetBalance(RewardType type) const;
   // Changes the balance of `type` by `amount` (negative to pay); with `updateText` the balance
-  // message goes out. Keys stay within 0..3.
+  // message goes out. Keys stay within 0..3; the other balances stop at the int limits.
   void AddReward(RewardType type, int amount, bool updateText = true);
   // The flying icons from `from` (world space) are not built yet: the balance changes at once and
   // the balance message goes out as with AddReward.
@@ -43,14 +44,16 @@ class SaveManager : public LazySingleton<SaveManager> {
   // crash loses at most about a second of play.
   void Tick(float dt);
 
-  // The key that keeps an unreadable stored text found at `now`.
+  // The key that keeps a stored text found unreadable, or read with fields reset, at `now`.
   static std::string UnreadableBackupKey(const engine::DateTime& now);
 
  private:
   static GameData CreateNewRecord();
   static std::string ChooseGroupId();
   static int NewPlayerActiveSeconds();
-  void BackUpUnreadableRecord();
+  bool LoadStoredRecord();
+  // Copies the stored text under UnreadableBackupKey; answers that key.
+  std::string BackUpStoredText();
   void MoveGiveawaysResetOntoGrid();
   void AddKeys(int amount, bool updateText);
   void SaveIfChanged();

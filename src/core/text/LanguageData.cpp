@@ -6,6 +6,7 @@
 #include "core/runtime/LogUtil.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/JsonReader.h"
 
 namespace {
 
@@ -27,11 +28,13 @@ std::optional<json> ReadList(std::string_view path, const char* list_key) {
     LogError(path, "language asset not found");
     return std::nullopt;
   }
-  json document = json::parse(*text, nullptr, false);
-  if (document.is_discarded()) {
-    LogError(path, "not valid JSON");
+  std::string error;
+  auto parsed = engine::JsonReader::Parse<json>(*text, error);
+  if (!parsed) {
+    LogError(path, "not valid JSON: " + error);
     return std::nullopt;
   }
+  json& document = *parsed;
   if (!document.is_object() || !document.contains(list_key) || !document[list_key].is_array()) {
     LogError(path, std::string("no \"") + list_key + "\" list");
     return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "core/controller/SharedInstances.h"
 #include "core/runtime/TimeFormat.h"
+#include "core/save/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
 
@@ -57,6 +58,20 @@ TEST_F(TimeFormatTest, DaysAndPastTests) {
   EXPECT_EQ(TimeFormat::SecondsUntil(Now().AddSeconds(-3)), 0) << "never below 0";
   EXPECT_TRUE(TimeFormat::GreaterOrApproxEqual(0.29999, 0.3));
   EXPECT_FALSE(TimeFormat::GreaterOrApproxEqual(0.2998, 0.3));
+}
+
+TEST_F(TimeFormatTest, DaysSinceRegisterAreWholeDaysAndNeverBelowZero) {
+  struct Case {
+    double registeredSecondsAgo;
+    int days;
+  };
+  EXPECT_EQ(TimeFormat::DaysSinceRegister(), 0) << "no record yet";
+  SaveManager::Instance().Data = std::make_unique<GameData>();
+  for (const Case& c : {Case{0, 0}, Case{86399, 0}, Case{86400, 1}, Case{10 * 86400 + 5, 10},
+                        Case{-1, 0}, Case{-3 * 86400, 0}}) {
+    SaveManager::Instance().Data->RegisterTime = Now().AddSeconds(-c.registeredSecondsAgo);
+    EXPECT_EQ(TimeFormat::DaysSinceRegister(), c.days) << c.registeredSecondsAgo;
+  }
 }
 
 }  // namespace

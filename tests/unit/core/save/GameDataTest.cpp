@@ -223,6 +223,29 @@ TEST(GameDataTest, MembersOfTheWrongTypeAreSkippedAndLogged) {
   }
 }
 
+TEST(GameDataTest, ResetFieldsAreNamedAndTheAdvertisingIdNeverLogged) {
+  LoggedProblems log;
+  std::vector<std::string> reset;
+  auto read = GameData::Read(Json::parse(R"({
+    "ADID": 38400000811, "Gold": 99999999999, "Cash": -99999999999, "GroupId": "B",
+    "LastLoginTime": "12/26/2025 3:42"
+  })"),
+                             reset);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->GroupId, "B");
+  EXPECT_EQ(read->Gold, 0);
+  EXPECT_EQ(reset, (std::vector<std::string>{"LastLoginTime", "ADID", "Gold", "Cash"}));
+  ASSERT_EQ(log.lines.size(), 4u);
+  for (const auto& line : log.lines) EXPECT_EQ(line.find("38400000811"), line.npos) << line;
+  EXPECT_NE(log.lines[1].find("member ADID has the wrong type"), std::string::npos);
+  EXPECT_NE(log.lines[2].find("member Gold is out of range (99999999999)"), std::string::npos);
+  EXPECT_NE(log.lines[3].find("member Cash is out of range"), std::string::npos);
+
+  reset.clear();
+  ASSERT_TRUE(GameData::Read(GameData::CreateNew(GameData::UnsetTime(), 0, "A").ToJson(), reset));
+  EXPECT_TRUE(reset.empty()) << "a record as written has nothing to reset";
+}
+
 TEST(GameDataTest, StarCellsReadTheirMembers) {
   auto read = GameData::FromJson(
       Json::parse(R"({"SaveStarData": [{"c": 3}, {"r": 2, "c": 1, "ColorIndex": 4}]})"));

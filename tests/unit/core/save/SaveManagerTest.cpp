@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "core/controller/SharedInstances.h"
 #include "core/runtime/EventCenter.h"
 #include "core/runtime/InvariantDateTime.h"
-#include "core/text/LanguageManager.h"
 #include "core/runtime/Messages.h"
+#include "core/runtime/TimeFormat.h"
 #include "core/save/PrefsUtil.h"
 #include "core/save/SaveManager.h"
-#include "core/controller/SharedInstances.h"
 #include "core/tables/TableManager.h"
-#include "core/runtime/TimeFormat.h"
+#include "core/text/LanguageManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -242,6 +243,79 @@ TEST_F(SaveManagerTest, UnreadableStoredTextIsKeptAsideAndANewRecordStarts) {
     EXPECT_EQ(Text(data()), Text(GameData::CreateNew(kStart, 259200, data().GroupId)));
     EXPECT_EQ(DiskRecordText(), Text(data())) << "the new record replaces the unreadable text";
   }
+}
+
+TEST_F(SaveManagerTest, DeeplyNestedStoredRecordIsKeptAsideAndANewRecordStarts) {
+  StartGame();
+  // A field holding 50,000 nested arrays: walking it recursively would overflow the stack.
+  std::string text =
+      R"({"Gold": 5, "ADID": )" + std::string(50000, '[') + std::string(50000, ']') + "}";
+  PrefsUtil::SetString(SaveManager::saveKey, text);
+  PrefsUtil::Save();
+
+  save().Load();
+  auto store = engine::KeyValueStore::Open(dir_.path() / "prefs.db");
+  EXPECT_EQ(store->GetString(SaveManager::UnreadableBackupKey(kStart)), text);
+  EXPECT_EQ(Text(data()), Text(GameData::CreateNew(kStart, 259200, data().GroupId)));
+  EXPECT_EQ(DiskRecordText(), Text(data()));
+  ASSERT_FALSE(errors_.empty());
+  for (const std::string& line : errors_) EXPECT_LT(line.size(), 400u) << "a bounded log line";
+}
+
+struct ResetFieldCase {
+  const char* name;
+  const char* member;  // the member changed in a readable record
+  const char* stored;  // its stored JSON value
+  const char* logged;  // what the log says about it
+};
+
+TEST_F(SaveManagerTest, RecordWithResetFieldsIsUsedAndItsOriginalTextKept) {
+  StartGame();
+  const ResetFieldCase cases[] = {
+      {"gold out of range", "Gold", "99999999999", "member Gold is out of range (99999999999)"},
+      {"date of another form", "RegisterTime", R"("2025-12-20T08:00:00")",
+       "member RegisterTime is not a date-time of the form MM/dd/yyyy HH:mm:ss"},
+      {"fragment out of range", "FragmentNums", "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 99999999999]",
+       "member FragmentNums has an entry 10 that is out of range"},
+      {"prize list of another length", "GiveawaysFirstGet", "[true]",
+       "GiveawaysFirstGet has 1 entries instead of 11"},
+      {"wrong type", "Key", R"("2")", "member Key has the wrong type"},
+  };
+  for (const ResetFieldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrefsUtil::DeleteAll();
+    GameData record = GameData::CreateNew(kStart.AddDays(-3), 60, "B");
+    record.Cash = 321;
+    Json json = record.ToJson();
+    json[c.member] = Json::parse(c.stored);
+    std::string text = json.dump();
+    PrefsUtil::SetString(SaveManager::saveKey, text);
+    PrefsUtil::Save();
+    errors_.clear();
+
+    save().Load();
+    EXPECT_EQ(data().Cash, 321) << "the readable fields are kept";
+    EXPECT_EQ(data().GroupId, "B");
+    auto store = engine::KeyValueStore::Open(dir_.path() / "prefs.db");
+    EXPECT_EQ(store->GetString(SaveManager::UnreadableBackupKey(kStart)), text)
+        << "on disk before the next save overwrites the record";
+    bool named = false, summed = false;
+    for (const std::string& line : errors_) {
+      named |= line.find(c.logged) != std::string::npos;
+      summed |=
+          line.find(std::string("reset to their defaults (") + c.member + ")") != std::string::npos;
+    }
+    EXPECT_TRUE(named) << testing::PrintToString(errors_);
+    EXPECT_TRUE(summed) << testing::PrintToString(errors_);
+  }
+}
+
+TEST_F(SaveManagerTest, ReadableRecordKeepsNoBackup) {
+  StartGame();
+  StoreRecord(GameData::CreateNew(kStart.AddDays(-3), 60, "B"));
+  save().Load();
+  EXPECT_FALSE(PrefsUtil::HasKey(SaveManager::UnreadableBackupKey(kStart)));
+  EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
 TEST_F(SaveManagerTest, RecordWithoutFragmentListsGetsThemFilled) {
@@ -478,6 +552,42 @@ TEST_F(SaveManagerTest, CostsArePaidWithNegativeAmountsAndNotClamped) {
   sent().clear();
   save().AddReward(RewardType::Amazon, 10);
   EXPECT_EQ(sent(), std::vector<std::string>{"Amazon"}) << "the gift-card guide ran already";
+}
+
+struct SaturationCase {
+  int balance;
+  int amount;
+  int after;
+};
+
+TEST_F(SaveManagerTest, BalancesStopAtTheIntLimitsInsteadOfWrapping) {
+  StartGame();
+  save().Load();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const SaturationCase cases[] = {
+      {kMax - 5, 10, kMax}, {kMax, 1, kMax},    {kMax, kMax, kMax}, {kMin + 5, -10, kMin},
+      {kMin, -1, kMin},     {kMin, kMin, kMin}, {kMax, kMin, -1},   {kMax - 5, 5, kMax},
+      {100, -300, -200},    {kMin, kMax, -1},   {0, kMax, kMax},
+  };
+  for (RewardType type : {RewardType::Gold, RewardType::Cash, RewardType::Amazon, RewardType::Gem,
+                          RewardType::Hammer, RewardType::PropPlus, RewardType::Macbook}) {
+    for (const SaturationCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << EnumName(type) << " " << c.balance << " + " << c.amount);
+      GameData& d = data();
+      int* field = type == RewardType::Gold     ? &d.Gold
+                   : type == RewardType::Cash   ? &d.Cash
+                   : type == RewardType::Amazon ? &d.Amazon
+                   : type == RewardType::Gem    ? &d.Gem
+                   : type == RewardType::Hammer ? &d.Hammer
+                   : type == RewardType::PropPlus
+                       ? &d.PropPlus
+                       : &d.FragmentNums[static_cast<size_t>(FragmentIndex(type))];
+      *field = c.balance;
+      save().AddReward(type, c.amount);
+      EXPECT_EQ(*field, c.after);
+    }
+  }
 }
 
 TEST_F(SaveManagerTest, ResetFragmentsAndAdsWatched) {

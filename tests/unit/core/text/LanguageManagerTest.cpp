@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "core/text/LanguageManager.h"
 #include "core/controller/MainController.h"
+#include "core/text/LanguageManager.h"
 #include "unit/core/text/LanguageTestBase.h"
 
 namespace {
@@ -108,7 +108,10 @@ TEST_F(LanguageManagerTest, BrokenOrMissingFilesAreLoggedAndLeaveTheLanguageEmpt
 
   mark = LogMark();
   EXPECT_TRUE(manager().FindLanguage(LanguageTypeEnum::Korean).allValue.empty());
-  EXPECT_TRUE(Contains(ErrorsSince(mark), "Language/Texts/Korean: not valid JSON"));
+  EXPECT_TRUE(Contains(ErrorsSince(mark),
+                       "Language/Texts/Korean: not valid JSON: line 1, column 44: syntax error "
+                       "while parsing object key - unexpected end of input; expected string "
+                       "literal"));
   EXPECT_EQ(manager().FindLanguage(LanguageTypeEnum::English).allValue.size(), 1u)
       << "the other languages still load";
 }
@@ -136,7 +139,10 @@ TEST_F(LanguageManagerTest, MalformedEntriesAreSkippedAndABrokenListHasNoLanguag
   engine_->resources().ClearCaches();
   mark = LogMark();
   manager().Init(LanguageTypeEnum::English);
-  EXPECT_TRUE(Contains(ErrorsSince(mark), "Language/LanguageData: not valid JSON"));
+  EXPECT_TRUE(Contains(ErrorsSince(mark),
+                       "Language/LanguageData: not valid JSON: line 1, column 4: syntax error "
+                       "while parsing object key - invalid literal; last read: '{ no'; expected "
+                       "string literal"));
   EXPECT_TRUE(Contains(ErrorsSince(mark), "没有任何语言"));
 }
 
