@@ -9,6 +9,7 @@
 #include "core/controller/SharedInstances.h"
 #include "core/save/PrefsUtil.h"
 #include "core/text/LanguageComponentReaders.h"
+#include "core/text/LocaleTag.h"
 #include "core/windows/CoreWindows.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowClasses.h"
@@ -39,11 +40,12 @@ namespace {
 
 using nlohmann::json;
 
-// "pt-BR" -> ("pt", "BR"); "fil" -> ("fil", "").
+// "pt-BR" -> ("pt", "BR"); "fil" -> ("fil", ""); "zh-Hant-TW" -> ("zh-Hant", "TW");
+// "hi_IN.UTF-8" -> ("hi", "IN").
 std::pair<std::string, std::string> SplitLocale(const std::string& code) {
-  size_t dash = code.find_first_of("-_");
-  if (dash == std::string::npos || dash == 0) return {code, ""};
-  return {code.substr(0, dash), code.substr(dash + 1)};
+  LocaleTag tag = LocaleTag::Parse(code);
+  std::string language = tag.script.empty() ? tag.language : tag.language + "-" + tag.script;
+  return {language, tag.region};
 }
 
 std::unique_ptr<engine::Platform> MakePlatform(const GameOptions& options,

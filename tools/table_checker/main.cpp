@@ -5,7 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
-#include "core/tables/TableChecker.h"
+#include "app/GameTableChecker.h"
 #include "engine/assets/Resources.h"
 
 namespace {
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   app.add_option("--tables", tables, "folder holding the sheet files")->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
-  TableChecker::Report report = TableChecker::CheckDirectory(tables);
+  TableChecker::Report report = GameTableChecker().CheckDirectory(tables);
   for (const TableProblem& problem : report.problems) fmt::print("{}\n", problem.ToString());
   if (!report.problems.empty()) {
     fmt::print("tables: {} sheets, {} rows, {} problems\n", report.sheets, report.rows,

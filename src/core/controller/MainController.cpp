@@ -3,6 +3,7 @@
 #include "core/device/AdIdUtil.h"
 #include "core/device/AndroidUtil.h"
 #include "core/audio/AudioManager.h"
+#include "core/text/DeviceLanguage.h"
 #include "core/text/FormatPlaceholders.h"
 #include "core/text/LanguageManager.h"
 #include "core/save/PrefsUtil.h"
@@ -88,25 +89,7 @@ void MainController::SaveAll() {
 LanguageTypeEnum MainController::LanguageForDevice(const std::string& systemLanguage,
                                                    const std::string& systemRegion,
                                                    const std::string& localeLanguage) {
-  static const std::pair<const char*, LanguageTypeEnum> kSystemDefaults[] = {
-      {"fr", LanguageTypeEnum::French},     {"de", LanguageTypeEnum::German},
-      {"id", LanguageTypeEnum::Indonesian}, {"ja", LanguageTypeEnum::Japanese},
-      {"ko", LanguageTypeEnum::Korean},     {"pt", LanguageTypeEnum::Portuguese},
-      {"ru", LanguageTypeEnum::Russian},    {"es", LanguageTypeEnum::Spanish},
-      {"th", LanguageTypeEnum::Thai},       {"vi", LanguageTypeEnum::Vietnamese}};
-  LanguageTypeEnum fallback = LanguageTypeEnum::English;
-  for (const auto& [code, language] : kSystemDefaults)
-    if (systemLanguage == code) fallback = language;
-  bool traditional_region = systemRegion == "TW" || systemRegion == "HK" || systemRegion == "MO";
-  if (systemLanguage == "zh" && traditional_region) fallback = LanguageTypeEnum::ChineseTraditional;
-
-  if (localeLanguage == "lo") return LanguageTypeEnum::Laothian;
-  if (localeLanguage == "fil") return LanguageTypeEnum::Pilipinas;
-  size_t dash = localeLanguage.find('-');
-  std::string code =
-      dash != std::string::npos && dash > 0 ? localeLanguage.substr(0, dash) : localeLanguage;
-  if (code == "hi") return LanguageTypeEnum::Hindi;
-  return fallback;
+  return DeviceLanguage::Choose(systemLanguage, systemRegion, localeLanguage);
 }
 
 LanguageTypeEnum MainController::DetectLanguage() {

@@ -1,9 +1,10 @@
 #include "core/device/AndroidUtil.h"
 
+#include "core/text/LocaleTag.h"
 #include "sdk/AndroidBridge.h"
 
 std::string AndroidUtil::LocaleLanguage() {
-  return AndroidBridge::Instance().device().localeLanguage;
+  return LocaleTag::Parse(AndroidBridge::Instance().device().localeLanguage).language;
 }
 
 std::string AndroidUtil::CountryCode() {

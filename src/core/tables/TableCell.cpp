@@ -85,6 +85,26 @@ bool TableCell::Parse(std::string_view cell, std::vector<std::string>& value) {
   return true;
 }
 
+bool TableCell::ParseInto(std::string_view cell, ColumnType type, void* field) {
+  switch (type) {
+    case ColumnType::Int:
+      return Parse(cell, *static_cast<int*>(field));
+    case ColumnType::Long:
+      return Parse(cell, *static_cast<int64_t*>(field));
+    case ColumnType::Float:
+      return Parse(cell, *static_cast<float*>(field));
+    case ColumnType::Bool:
+      return Parse(cell, *static_cast<bool*>(field));
+    case ColumnType::String:
+      return Parse(cell, *static_cast<std::string*>(field));
+    case ColumnType::IntArray:
+      return Parse(cell, *static_cast<std::vector<int>*>(field));
+    case ColumnType::StringArray:
+      return Parse(cell, *static_cast<std::vector<std::string>*>(field));
+  }
+  return false;
+}
+
 std::string_view TableCell::TypePhrase(ColumnType type) {
   switch (type) {
     case ColumnType::Int:

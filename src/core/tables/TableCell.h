@@ -18,6 +18,8 @@ class TableCell {
   static bool Parse(std::string_view cell, std::string& value);
   static bool Parse(std::string_view cell, std::vector<int>& value);
   static bool Parse(std::string_view cell, std::vector<std::string>& value);
+  // Reads the cell into `field`, an object of the column type `type`.
+  static bool ParseInto(std::string_view cell, ColumnType type, void* field);
 
   // "an int", "a string array" ... for messages.
   static std::string_view TypePhrase(ColumnType type);

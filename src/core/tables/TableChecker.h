@@ -1,15 +1,21 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tables/TableProblem.h"
 
-// Checks the sheet files of a folder against what the game needs of them: every cell parses,
-// keys are unique, and each sheet's content keeps the promises its features rely on (wheel slots
-// 1 to 8, a weightless multiplier box, reward and channel names that exist, matching stage
-// arrays ...).
+class SheetChecks;
+
+// Checks the sheet files of a folder against what the game needs of them: every cell parses and
+// keys are unique, and then each rule added runs over the sheets that could be read. The
+// subsystems add the rules their features rely on (wheel slots 1 to 8, reward and channel names
+// that exist, matching stage arrays ...) and the names of their window classes.
 class TableChecker {
  public:
   struct Report {
@@ -17,7 +23,16 @@ class TableChecker {
     int rows = 0;                        // rows in those sheets
     std::vector<TableProblem> problems;  // by file, then line
   };
+  using Rule = std::function<void(SheetChecks&)>;
+
+  void AddRule(Rule rule);
+  // Window class names that sheets may name (a window to preload, for one).
+  void AddWindowClasses(std::span<const std::string_view> names);
 
   // Reads "<Workbook>_<Worksheet>.csv" for every sheet of the game from `directory`.
-  static Report CheckDirectory(const std::filesystem::path& directory);
+  Report CheckDirectory(const std::filesystem::path& directory) const;
+
+ private:
+  std::vector<Rule> _rules;
+  std::set<std::string, std::less<>> _windowClasses;
 };

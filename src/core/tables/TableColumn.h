@@ -3,22 +3,36 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
+#include <type_traits>
 #include <vector>
 
-// The value types a sheet column can hold, in the order of TableColumn::Field's alternatives.
+class TableRow;
+
+// The value types a sheet column can hold.
 enum class ColumnType { Int, Long, Float, Bool, String, IntArray, StringArray };
 
-// One column of a record class: its name in the sheet's header, the field it fills (whose type is
-// the column's type) and whether it is the sheet's key.
-template <class R>
+// The column type of a field type; only the seven column types compile.
+template <class T>
+constexpr ColumnType ColumnTypeOf() {
+  if constexpr (std::is_same_v<T, int>) return ColumnType::Int;
+  if constexpr (std::is_same_v<T, int64_t>) return ColumnType::Long;
+  if constexpr (std::is_same_v<T, float>) return ColumnType::Float;
+  if constexpr (std::is_same_v<T, bool>) return ColumnType::Bool;
+  if constexpr (std::is_same_v<T, std::string>) return ColumnType::String;
+  if constexpr (std::is_same_v<T, std::vector<int>>) return ColumnType::IntArray;
+  if constexpr (std::is_same_v<T, std::vector<std::string>>) return ColumnType::StringArray;
+  static_assert(std::is_same_v<T, int> || std::is_same_v<T, int64_t> || std::is_same_v<T, float> ||
+                    std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
+                    std::is_same_v<T, std::vector<int>> ||
+                    std::is_same_v<T, std::vector<std::string>>,
+                "not a column type");
+}
+
+// One column of a record class: its name in the sheet's header, its value type, whether it is the
+// sheet's key, and the field of a row that holds its value (an object of the column's type).
 struct TableColumn {
-  using Field = std::variant<int R::*, int64_t R::*, float R::*, bool R::*, std::string R::*,
-                             std::vector<int> R::*, std::vector<std::string> R::*>;
-
   std::string_view name;
-  Field field;
+  ColumnType type = ColumnType::Int;
   bool isKey = false;
-
-  ColumnType type() const { return static_cast<ColumnType>(field.index()); }
+  void* (*field)(TableRow& row) = nullptr;
 };

@@ -10,10 +10,24 @@
 
 namespace {
 
-template <class K, class R>
-void AddRows(TableIndex<K>& index, K R::*key, std::vector<std::unique_ptr<R>>& rows) {
+template <class K>
+std::optional<std::vector<const TableRow*>> CopyRows(
+    const std::unordered_map<const SheetSchema*, TableIndex<K>>& indexes,
+    const SheetSchema& sheet) {
+  auto it = indexes.find(&sheet);
+  if (it == indexes.end()) return std::nullopt;
+  std::vector<const TableRow*> rows;
+  rows.reserve(it->second.Rows().size());
+  for (const auto& row : it->second.Rows()) rows.push_back(row.get());
+  return rows;
+}
+
+// Moves the rows into the index under their key, the key column's field (of type K).
+template <class K>
+void AddRows(TableIndex<K>& index, const TableColumn& key,
+             std::vector<std::unique_ptr<TableRow>>& rows) {
   for (auto& row : rows) {
-    K value = (*row).*key;
+    K value = *static_cast<K*>(key.field(*row));
     index.Add(value, std::move(row));
   }
 }
@@ -23,32 +37,34 @@ void AddRows(TableIndex<K>& index, K R::*key, std::vector<std::unique_ptr<R>>& r
 void TableManager::LoadAll() {
   _intIndexes.clear();
   _stringIndexes.clear();
-  AllTables::ForEach([this]<class R>() { LoadSheet<R>(); });
+  for (const SheetSchema* sheet : AllTables()) LoadSheet(*sheet);
 }
 
-template <class R>
-void TableManager::LoadSheet() {
-  using Reader = SheetReader<R>;
-  auto text = engine::Engine::Current().resources().LoadText(Reader::ResourcePath());
+std::optional<std::vector<const TableRow*>> TableManager::GetRows(const SheetSchema& sheet) const {
+  if (auto rows = CopyRows(_intIndexes, sheet)) return rows;
+  return CopyRows(_stringIndexes, sheet);
+}
+
+void TableManager::LoadSheet(const SheetSchema& sheet) {
+  auto text = engine::Engine::Current().resources().LoadText(sheet.ResourcePath());
   if (!text) {
-    LogUtil::Error(fmt::format("{}: sheet {} is missing; skipped", Reader::ResourcePath(),
-                               Reader::SheetClassName()));
+    LogUtil::Error(fmt::format("{}: sheet {} is missing; skipped", sheet.ResourcePath(),
+                               sheet.SheetClassName()));
     return;
   }
   std::vector<TableProblem> problems;
-  auto sheet = Reader::Read(*text, problems);
-  if (!sheet) {
+  std::optional<SheetRows> read = SheetReader::Read(sheet, *text, problems);
+  if (!read) {
     for (const auto& problem : problems) LogUtil::Error(problem.ToString());
-    LogUtil::Error(
-        fmt::format("{}: sheet {} skipped", Reader::FileName(), Reader::SheetClassName()));
+    LogUtil::Error(fmt::format("{}: sheet {} skipped", sheet.FileName(), sheet.SheetClassName()));
     return;
   }
-  for (auto& row : sheet->rows) row->OnLoaded();
+  for (auto& row : read->rows) row->OnLoaded();
 
-  const TableColumn<R>& key = *Reader::KeyColumn();
-  if (auto member = std::get_if<int R::*>(&key.field)) {
-    AddRows(_intIndexes[typeid(R)], *member, sheet->rows);
+  const TableColumn& key = *sheet.KeyColumn();
+  if (key.type == ColumnType::Int) {
+    AddRows<int>(_intIndexes[&sheet], key, read->rows);
   } else {
-    AddRows(_stringIndexes[typeid(R)], std::get<std::string R::*>(key.field), sheet->rows);
+    AddRows<std::string>(_stringIndexes[&sheet], key, read->rows);
   }
 }

@@ -4,172 +4,179 @@
 #include <string>
 #include <string_view>
 
-// The keys of the localised texts, in the order of the language files.
+// The keys of the localised texts, in the order of the language files: a key's number is its
+// place in this list. The enumeration, the key names and the check of the shipped language files
+// are all made from it.
+#define LANGUAGE_ENUM_LIST(X)         \
+  X(money_multiple)                   \
+  X(money_symbol)                     \
+  X(setting)                          \
+  X(team_of_us)                       \
+  X(team_of_us_des1)                  \
+  X(team_of_us_des2)                  \
+  X(contack_us)                       \
+  X(sound)                            \
+  X(music)                            \
+  X(ad_loading_tip)                   \
+  X(ad_not_ready_tips)                \
+  X(cash_help_rules)                  \
+  X(cash_help_title)                  \
+  X(cash_out)                         \
+  X(account_err_tips)                 \
+  X(continue_text)                    \
+  X(reward_name_Gold)                 \
+  X(reward_name_Key)                  \
+  X(reward_name_Cash)                 \
+  X(rules)                            \
+  X(spin)                             \
+  X(free)                             \
+  X(draw_box_title)                   \
+  X(draw_box_get_keys)                \
+  X(no_thanks)                        \
+  X(more_claim)                       \
+  X(congratulations)                  \
+  X(wheel_remaining)                  \
+  X(wheel_title)                      \
+  X(claimed)                          \
+  X(claim)                            \
+  X(task_title)                       \
+  X(task_des_PlayScratch)             \
+  X(task_des_PlaySlots)               \
+  X(task_des_WatchAd)                 \
+  X(rewards)                          \
+  X(slots_claim_more)                 \
+  X(slots_normal_tip)                 \
+  X(gift_box_open)                    \
+  X(gift_box_title)                   \
+  X(gift_box_tip)                     \
+  X(good_reputation_tips)             \
+  X(good_reputation_btn1)             \
+  X(good_reputation_btn2)             \
+  X(good_reputation_title)            \
+  X(get_more_keys_title)              \
+  X(get_more_keys_tip)                \
+  X(loading_google_tip)               \
+  X(loading_for_loading)              \
+  X(contack_us_for_loading)           \
+  X(guide_extra_prop_guide)           \
+  X(newbie_guide_text1)               \
+  X(newbie_guide_text2)               \
+  X(game_title)                       \
+  X(lv)                               \
+  X(score_with_num)                   \
+  X(fb_btn_text)                      \
+  X(get_item_des)                     \
+  X(title_hammer)                     \
+  X(title_brush)                      \
+  X(gold_not_enough)                  \
+  X(cash_not_enough)                  \
+  X(des_HammerProp)                   \
+  X(des_ResetProp)                    \
+  X(des_RemoveProp)                   \
+  X(des_BrushProp)                    \
+  X(new_player_cashout_des)           \
+  X(notice_des)                       \
+  X(now)                              \
+  X(Get_FB_Tips1)                     \
+  X(Get_FB_Tips2)                     \
+  X(New_Game)                         \
+  X(Game_New_Score)                   \
+  X(Game_Sorce)                       \
+  X(Tip_CashoutNotEnough)             \
+  X(Buy_Item1)                        \
+  X(CASH_OUT)                         \
+  X(Setting_Title)                    \
+  X(Game_Btn_Hammer)                  \
+  X(Ui_Login)                         \
+  X(Game_User_Hammer)                 \
+  X(Menu_Phone)                       \
+  X(big_win_tip)                      \
+  X(sign_title)                       \
+  X(sign_item_title)                  \
+  X(sign_des1)                        \
+  X(sign_des2)                        \
+  X(redeem_page_text_new)             \
+  X(prop_plus2)                       \
+  X(prop_minus1)                      \
+  X(GiftBox_RewardTips)               \
+  X(box_reward_up_to)                 \
+  X(box_reward_open)                  \
+  X(box_reward_tips1)                 \
+  X(get_box_reward_tips)              \
+  X(big_win_title)                    \
+  X(redeem_task_text1)                \
+  X(redeem_task_text2)                \
+  X(redeem_task_text3)                \
+  X(redeem_task_text4)                \
+  X(redeem_task_text7)                \
+  X(redeem_task_text8)                \
+  X(redeem_task_text9)                \
+  X(redeem_task_text10)               \
+  X(redeem_task_text13)               \
+  X(redeem_task_text14)               \
+  X(redeem_task_text16)               \
+  X(redeem_task_text17)               \
+  X(redeem_task_text18)               \
+  X(redeem_task_text19)               \
+  X(redeem_task_text20)               \
+  X(redeem_task_btn_text1)            \
+  X(redeem_task_btn_text2)            \
+  X(redeem_task_btn_text3)            \
+  X(get_money_window_text2)           \
+  X(get_money_window_text3)           \
+  X(get_money_window_text4)           \
+  X(get_money_window_text5)           \
+  X(get_money_window_text6)           \
+  X(get_money_window_text7)           \
+  X(cash_out_not_enough_tips1)        \
+  X(cash_out_not_enough_tips2)        \
+  X(redeem_page_text4)                \
+  X(redeem_page_text5)                \
+  X(redeem_page_text7)                \
+  X(redeem_page_text8)                \
+  X(redeem_page_text11)               \
+  X(redeem_page_text13)               \
+  X(redeem_page_text14)               \
+  X(redeem_page_text15)               \
+  X(redeem_page_text16)               \
+  X(redeem_page_text18)               \
+  X(redeem_page_text19)               \
+  X(redeem_page_text20)               \
+  X(redeem_page_text21)               \
+  X(reward_name_SonyTV)               \
+  X(reward_name_iPad)                 \
+  X(reward_name_ChanelLipstick)       \
+  X(reward_name_DysonHairDryer)       \
+  X(reward_name_GucciPerfume)         \
+  X(reward_name_LV_Bag)               \
+  X(reward_name_Macbook)              \
+  X(reward_name_Switch)               \
+  X(reward_name_PhilipsCoffeeMachine) \
+  X(reward_name_SamsungPhone)         \
+  X(reward_name_CashFragment)         \
+  X(reward_name_Amazon)               \
+  X(reward_name_Gem)                  \
+  X(giveaways_title1)                 \
+  X(giveaways_title2)                 \
+  X(giveaways_rule)                   \
+  X(giveaways_gift_list)              \
+  X(giveaways_spin)                   \
+  X(giveaways_refresh)                \
+  X(amazon_cashout_task_tip)          \
+  X(login_task)                       \
+  X(claim_half)                       \
+  X(get_cash_up_to)                   \
+  X(get_amazon_des)                   \
+  X(new_player_task)                  \
+  X(accout_err_tips)                  \
+  X(giveaways)                        \
+  X(new_player_get_cash_des)
+
 enum class LanguageEnum {
-  money_multiple = 0,
-  money_symbol = 1,
-  setting = 2,
-  team_of_us = 3,
-  team_of_us_des1 = 4,
-  team_of_us_des2 = 5,
-  contack_us = 6,
-  sound = 7,
-  music = 8,
-  ad_loading_tip = 9,
-  ad_not_ready_tips = 10,
-  cash_help_rules = 11,
-  cash_help_title = 12,
-  cash_out = 13,
-  account_err_tips = 14,
-  continue_text = 15,
-  reward_name_Gold = 16,
-  reward_name_Key = 17,
-  reward_name_Cash = 18,
-  rules = 19,
-  spin = 20,
-  free = 21,
-  draw_box_title = 22,
-  draw_box_get_keys = 23,
-  no_thanks = 24,
-  more_claim = 25,
-  congratulations = 26,
-  wheel_remaining = 27,
-  wheel_title = 28,
-  claimed = 29,
-  claim = 30,
-  task_title = 31,
-  task_des_PlayScratch = 32,
-  task_des_PlaySlots = 33,
-  task_des_WatchAd = 34,
-  rewards = 35,
-  slots_claim_more = 36,
-  slots_normal_tip = 37,
-  gift_box_open = 38,
-  gift_box_title = 39,
-  gift_box_tip = 40,
-  good_reputation_tips = 41,
-  good_reputation_btn1 = 42,
-  good_reputation_btn2 = 43,
-  good_reputation_title = 44,
-  get_more_keys_title = 45,
-  get_more_keys_tip = 46,
-  loading_google_tip = 47,
-  loading_for_loading = 48,
-  contack_us_for_loading = 49,
-  guide_extra_prop_guide = 50,
-  newbie_guide_text1 = 51,
-  newbie_guide_text2 = 52,
-  game_title = 53,
-  lv = 54,
-  score_with_num = 55,
-  fb_btn_text = 56,
-  get_item_des = 57,
-  title_hammer = 58,
-  title_brush = 59,
-  gold_not_enough = 60,
-  cash_not_enough = 61,
-  des_HammerProp = 62,
-  des_ResetProp = 63,
-  des_RemoveProp = 64,
-  des_BrushProp = 65,
-  new_player_cashout_des = 66,
-  notice_des = 67,
-  now = 68,
-  Get_FB_Tips1 = 69,
-  Get_FB_Tips2 = 70,
-  New_Game = 71,
-  Game_New_Score = 72,
-  Game_Sorce = 73,
-  Tip_CashoutNotEnough = 74,
-  Buy_Item1 = 75,
-  CASH_OUT = 76,
-  Setting_Title = 77,
-  Game_Btn_Hammer = 78,
-  Ui_Login = 79,
-  Game_User_Hammer = 80,
-  Menu_Phone = 81,
-  big_win_tip = 82,
-  sign_title = 83,
-  sign_item_title = 84,
-  sign_des1 = 85,
-  sign_des2 = 86,
-  redeem_page_text_new = 87,
-  prop_plus2 = 88,
-  prop_minus1 = 89,
-  GiftBox_RewardTips = 90,
-  box_reward_up_to = 91,
-  box_reward_open = 92,
-  box_reward_tips1 = 93,
-  get_box_reward_tips = 94,
-  big_win_title = 95,
-  redeem_task_text1 = 96,
-  redeem_task_text2 = 97,
-  redeem_task_text3 = 98,
-  redeem_task_text4 = 99,
-  redeem_task_text7 = 100,
-  redeem_task_text8 = 101,
-  redeem_task_text9 = 102,
-  redeem_task_text10 = 103,
-  redeem_task_text13 = 104,
-  redeem_task_text14 = 105,
-  redeem_task_text16 = 106,
-  redeem_task_text17 = 107,
-  redeem_task_text18 = 108,
-  redeem_task_text19 = 109,
-  redeem_task_text20 = 110,
-  redeem_task_btn_text1 = 111,
-  redeem_task_btn_text2 = 112,
-  redeem_task_btn_text3 = 113,
-  get_money_window_text2 = 114,
-  get_money_window_text3 = 115,
-  get_money_window_text4 = 116,
-  get_money_window_text5 = 117,
-  get_money_window_text6 = 118,
-  get_money_window_text7 = 119,
-  cash_out_not_enough_tips1 = 120,
-  cash_out_not_enough_tips2 = 121,
-  redeem_page_text4 = 122,
-  redeem_page_text5 = 123,
-  redeem_page_text7 = 124,
-  redeem_page_text8 = 125,
-  redeem_page_text11 = 126,
-  redeem_page_text13 = 127,
-  redeem_page_text14 = 128,
-  redeem_page_text15 = 129,
-  redeem_page_text16 = 130,
-  redeem_page_text18 = 131,
-  redeem_page_text19 = 132,
-  redeem_page_text20 = 133,
-  redeem_page_text21 = 134,
-  reward_name_SonyTV = 135,
-  reward_name_iPad = 136,
-  reward_name_ChanelLipstick = 137,
-  reward_name_DysonHairDryer = 138,
-  reward_name_GucciPerfume = 139,
-  reward_name_LV_Bag = 140,
-  reward_name_Macbook = 141,
-  reward_name_Switch = 142,
-  reward_name_PhilipsCoffeeMachine = 143,
-  reward_name_SamsungPhone = 144,
-  reward_name_CashFragment = 145,
-  reward_name_Amazon = 146,
-  reward_name_Gem = 147,
-  giveaways_title1 = 148,
-  giveaways_title2 = 149,
-  giveaways_rule = 150,
-  giveaways_gift_list = 151,
-  giveaways_spin = 152,
-  giveaways_refresh = 153,
-  amazon_cashout_task_tip = 154,
-  login_task = 155,
-  claim_half = 156,
-  get_cash_up_to = 157,
-  get_amazon_des = 158,
-  new_player_task = 159,
-  accout_err_tips = 160,
-  giveaways = 161,
-  new_player_get_cash_des = 162,
-  LanguageEnumCount = 163,
+#define LANGUAGE_ENUM_VALUE(name) name,
+  LANGUAGE_ENUM_LIST(LANGUAGE_ENUM_VALUE)
+#undef LANGUAGE_ENUM_VALUE
+      LanguageEnumCount,
 };
 
 // The key's name as the language files write it ("claim"); the decimal number for a value

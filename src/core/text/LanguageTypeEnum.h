@@ -1,21 +1,40 @@
 #pragma once
 
-// The game's languages, in the order of the language asset.
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "core/runtime/EnumNames.h"
+
+// The game's languages, in the order of the language asset: a language's number is its place in
+// this list, and its name is also the name of its texts file (Language/Texts/<name>).
+#define LANGUAGE_TYPE_ENUM_LIST(X) \
+  X(English)                       \
+  X(Japanese)                      \
+  X(Korean)                        \
+  X(Hindi)                         \
+  X(Russian)                       \
+  X(Portuguese)                    \
+  X(German)                        \
+  X(French)                        \
+  X(ChineseTraditional)            \
+  X(Indonesian)                    \
+  X(Spanish)                       \
+  X(Pilipinas)                     \
+  X(Thai)                          \
+  X(Laothian)                      \
+  X(Vietnamese)
+
 enum class LanguageTypeEnum {
-  English = 0,
-  Japanese = 1,
-  Korean = 2,
-  Hindi = 3,
-  Russian = 4,
-  Portuguese = 5,
-  German = 6,
-  French = 7,
-  ChineseTraditional = 8,
-  Indonesian = 9,
-  Spanish = 10,
-  Pilipinas = 11,
-  Thai = 12,
-  Laothian = 13,
-  Vietnamese = 14,
-  LanguageTypeEnumCount = 15,
+#define LANGUAGE_TYPE_ENUM_VALUE(name) name,
+  LANGUAGE_TYPE_ENUM_LIST(LANGUAGE_TYPE_ENUM_VALUE)
+#undef LANGUAGE_TYPE_ENUM_VALUE
+      LanguageTypeEnumCount,
+};
+
+template <>
+struct EnumNameTable<LanguageTypeEnum> {
+#define LANGUAGE_TYPE_ENUM_ENTRY(name) std::pair{LanguageTypeEnum::name, std::string_view(#name)},
+  static constexpr std::array entries{LANGUAGE_TYPE_ENUM_LIST(LANGUAGE_TYPE_ENUM_ENTRY)};
+#undef LANGUAGE_TYPE_ENUM_ENTRY
 };

@@ -1,43 +1,22 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
-#include "core/tables/TableColumn.h"
-#include "core/tables/TableRow.h"
+#include "core/tables/TableRecord.h"
+
+#define CASH_CASH_OUT_COLUMNS(KEY, COLUMN) \
+  KEY(int, CardValue)                      \
+  COLUMN(int, NeedGemNum)                  \
+  COLUMN(std::vector<int>, TaskNeedAd)     \
+  COLUMN(std::vector<int>, TaskDurTime)    \
+  COLUMN(int, FinalNeedGem)                \
+  COLUMN(std::vector<int>, ReviewDurTime)  \
+  COLUMN(std::vector<int>, ReviewNeedAd)
 
 // A cash cash-out tier: its value, the gem chips needed after paying, and the task and
 // review stages (one entry per stage in each array).
 class CashCashOut_Record : public TableRow {
- public:
-  static constexpr std::string_view kSheetName = "CashOut_CashCashOut";
-  static const std::vector<TableColumn<CashCashOut_Record>>& Columns() {
-    static const std::vector<TableColumn<CashCashOut_Record>> columns = {
-        {"CardValue", &CashCashOut_Record::_CardValue, true},
-        {"NeedGemNum", &CashCashOut_Record::_NeedGemNum},
-        {"TaskNeedAd", &CashCashOut_Record::_TaskNeedAd},
-        {"TaskDurTime", &CashCashOut_Record::_TaskDurTime},
-        {"FinalNeedGem", &CashCashOut_Record::_FinalNeedGem},
-        {"ReviewDurTime", &CashCashOut_Record::_ReviewDurTime},
-        {"ReviewNeedAd", &CashCashOut_Record::_ReviewNeedAd},
-    };
-    return columns;
-  }
-
-  int CardValue() const { return _CardValue; }
-  int NeedGemNum() const { return _NeedGemNum; }
-  const std::vector<int>& TaskNeedAd() const { return _TaskNeedAd; }
-  const std::vector<int>& TaskDurTime() const { return _TaskDurTime; }
-  int FinalNeedGem() const { return _FinalNeedGem; }
-  const std::vector<int>& ReviewDurTime() const { return _ReviewDurTime; }
-  const std::vector<int>& ReviewNeedAd() const { return _ReviewNeedAd; }
-
- private:
-  int _CardValue = 0;
-  int _NeedGemNum = 0;
-  std::vector<int> _TaskNeedAd;
-  std::vector<int> _TaskDurTime;
-  int _FinalNeedGem = 0;
-  std::vector<int> _ReviewDurTime;
-  std::vector<int> _ReviewNeedAd;
+  TABLE_RECORD(CashCashOut_Record, "CashOut_CashCashOut", CASH_CASH_OUT_COLUMNS)
 };
+
+#undef CASH_CASH_OUT_COLUMNS

@@ -1,24 +1,12 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
+#include "core/tables/TableRecord.h"
 
-#include "core/tables/TableColumn.h"
-#include "core/tables/TableRow.h"
+#define GAME_TIPS_REWARD_COLUMNS(KEY, COLUMN) KEY(int, Name)
 
 // A tip reward step (no feature reads it).
 class GameTipsReward_Record : public TableRow {
- public:
-  static constexpr std::string_view kSheetName = "Game_GameTipsReward";
-  static const std::vector<TableColumn<GameTipsReward_Record>>& Columns() {
-    static const std::vector<TableColumn<GameTipsReward_Record>> columns = {
-        {"Name", &GameTipsReward_Record::_Name, true},
-    };
-    return columns;
-  }
-
-  int Name() const { return _Name; }
-
- private:
-  int _Name = 0;
+  TABLE_RECORD(GameTipsReward_Record, "Game_GameTipsReward", GAME_TIPS_REWARD_COLUMNS)
 };
+
+#undef GAME_TIPS_REWARD_COLUMNS

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/tables/SheetReader.h"
+#include "core/tables/records/AllTables.h"
 #include "core/tables/records/Country_Record.h"
 #include "core/tables/records/GameLevel_Record.h"
 #include "core/tables/records/GiftBox_Record.h"
@@ -13,25 +15,18 @@
 namespace {
 
 // A record whose key column has a type that cannot be a key.
+#define FLOAT_KEY_COLUMNS(KEY, COLUMN) KEY(float, Value)
 class FloatKey_Record : public TableRow {
- public:
-  static constexpr std::string_view kSheetName = "Test_FloatKey";
-  static const std::vector<TableColumn<FloatKey_Record>>& Columns() {
-    static const std::vector<TableColumn<FloatKey_Record>> columns = {
-        {"Value", &FloatKey_Record::_Value, true}};
-    return columns;
-  }
-
- private:
-  float _Value = 0;
+  TABLE_RECORD(FloatKey_Record, "Test_FloatKey", FLOAT_KEY_COLUMNS)
 };
+#undef FLOAT_KEY_COLUMNS
 
 const char* const kWheelHeader = "Id,Name,Weight,Num,BlackBox,Limit,RandomRate,RandomWeight\n";
 
 template <class R>
 std::vector<std::string> ProblemsOf(const std::string& text) {
   std::vector<TableProblem> problems;
-  EXPECT_FALSE(SheetReader<R>::Read(text, problems)) << text;
+  EXPECT_FALSE(SheetReader::Read(R::Schema(), text, problems)) << text;
   std::vector<std::string> lines;
   for (const TableProblem& problem : problems) lines.push_back(problem.ToString());
   return lines;
@@ -39,14 +34,15 @@ std::vector<std::string> ProblemsOf(const std::string& text) {
 
 TEST(SheetReaderTest, ReadsEveryColumnTypeIntoItsField) {
   std::vector<TableProblem> problems;
-  auto wheel = SheetReader<Wheel_Record>::Read(
-      std::string(kWheelHeader) +
-          "4,Gold,15,1000,2|9,0,2|3|4|5|10,45|30|15|7|3\n2,Cash,5,-1,,7,1,1\n",
-      problems);
+  auto wheel =
+      SheetReader::Read(Wheel_Record::Schema(),
+                        std::string(kWheelHeader) +
+                            "4,Gold,15,1000,2|9,0,2|3|4|5|10,45|30|15|7|3\n2,Cash,5,-1,,7,1,1\n",
+                        problems);
   ASSERT_TRUE(wheel) << problems.front().ToString();
   ASSERT_EQ(wheel->rows.size(), 2u);
   EXPECT_EQ(wheel->lines, (std::vector<int>{2, 3}));
-  const Wheel_Record& gold = *wheel->rows[0];
+  const Wheel_Record& gold = wheel->Row<Wheel_Record>(0);
   EXPECT_EQ(gold.Id(), 4);
   EXPECT_EQ(gold.Name(), "Gold");
   EXPECT_EQ(gold.Weight(), 15);
@@ -54,40 +50,45 @@ TEST(SheetReaderTest, ReadsEveryColumnTypeIntoItsField) {
   EXPECT_EQ(gold.BlackBox(), (std::vector<int>{2, 9}));
   EXPECT_EQ(gold.RandomRate(), (std::vector<int>{2, 3, 4, 5, 10}));
   EXPECT_EQ(gold.RandomWeight(), (std::vector<int>{45, 30, 15, 7, 3}));
-  EXPECT_TRUE(wheel->rows[1]->BlackBox().empty());
-  EXPECT_EQ(wheel->rows[1]->Limit(), 7);
+  EXPECT_TRUE(wheel->Row<Wheel_Record>(1).BlackBox().empty());
+  EXPECT_EQ(wheel->Row<Wheel_Record>(1).Limit(), 7);
 
-  auto groups = SheetReader<UserGroup_Record>::Read(
+  auto groups = SheetReader::Read(
+      UserGroup_Record::Schema(),
       "GroupId,Country,Weight,NoRvTimes,WheelRewardIsB\nA,,5,2,false\nB,US|GB,0,1,TRUE\n",
       problems);
   ASSERT_TRUE(groups);
-  EXPECT_TRUE(groups->rows[0]->Country().empty());
-  EXPECT_FALSE(groups->rows[0]->WheelRewardIsB());
-  EXPECT_EQ(groups->rows[1]->Country(), (std::vector<std::string>{"US", "GB"}));
-  EXPECT_TRUE(groups->rows[1]->WheelRewardIsB());
+  EXPECT_TRUE(groups->Row<UserGroup_Record>(0).Country().empty());
+  EXPECT_FALSE(groups->Row<UserGroup_Record>(0).WheelRewardIsB());
+  EXPECT_EQ(groups->Row<UserGroup_Record>(1).Country(), (std::vector<std::string>{"US", "GB"}));
+  EXPECT_TRUE(groups->Row<UserGroup_Record>(1).WheelRewardIsB());
 
-  auto gift = SheetReader<GiftBox_Record>::Read(
-      "Id,Name,Limit,Index,Num,Weight,Rate\n5,Gold,0,2,500,30,1.5\n", problems);
+  auto gift =
+      SheetReader::Read(GiftBox_Record::Schema(),
+                        "Id,Name,Limit,Index,Num,Weight,Rate\n5,Gold,0,2,500,30,1.5\n", problems);
   ASSERT_TRUE(gift);
-  EXPECT_FLOAT_EQ(gift->rows[0]->Rate(), 1.5f);
+  EXPECT_FLOAT_EQ(gift->Row<GiftBox_Record>(0).Rate(), 1.5f);
 
-  auto levels = SheetReader<GameLevel_Record>::Read(
-      "Name,EXE,AW,ANum,BW,BNum\n10,3000000000,Gold,1,Cash,2\n", problems);
+  auto levels =
+      SheetReader::Read(GameLevel_Record::Schema(),
+                        "Name,EXE,AW,ANum,BW,BNum\n10,3000000000,Gold,1,Cash,2\n", problems);
   ASSERT_TRUE(levels);
-  EXPECT_EQ(levels->rows[0]->EXE(), 3000000000LL);
+  EXPECT_EQ(levels->Row<GameLevel_Record>(0).EXE(), 3000000000LL);
 
-  auto countries = SheetReader<Country_Record>::Read(
+  auto countries = SheetReader::Read(
+      Country_Record::Schema(),
       "Code,Name,Symbol,Multiple\r\n\"DE\",Paypal,\"{0} €\",1\r\nBR,Pagseguro|Paypal,R${0},5\r\n",
       problems);
   ASSERT_TRUE(countries);
-  EXPECT_EQ(countries->rows[0]->Symbol(), "{0} €");
-  EXPECT_EQ(countries->rows[1]->Name(), (std::vector<std::string>{"Pagseguro", "Paypal"}));
+  EXPECT_EQ(countries->Row<Country_Record>(0).Symbol(), "{0} €");
+  EXPECT_EQ(countries->Row<Country_Record>(1).Name(),
+            (std::vector<std::string>{"Pagseguro", "Paypal"}));
   EXPECT_TRUE(problems.empty());
 }
 
 TEST(SheetReaderTest, AHeaderOnlySheetHasNoRows) {
   std::vector<TableProblem> problems;
-  auto sheet = SheetReader<Wheel_Record>::Read(kWheelHeader, problems);
+  auto sheet = SheetReader::Read(Wheel_Record::Schema(), kWheelHeader, problems);
   ASSERT_TRUE(sheet);
   EXPECT_TRUE(sheet->rows.empty());
 }
@@ -155,11 +156,22 @@ TEST(SheetReaderTest, AKeyColumnMustBeIntOrString) {
 TEST(SheetReaderTest, StringKeysAreExactAndCaseSensitive) {
   const std::string header = "Code,Name,Symbol,Multiple\n";
   std::vector<TableProblem> problems;
-  EXPECT_TRUE(
-      SheetReader<Country_Record>::Read(header + "US,Paypal,${0},1\nus,Paypal,${0},1\n", problems));
+  EXPECT_TRUE(SheetReader::Read(Country_Record::Schema(),
+                                header + "US,Paypal,${0},1\nus,Paypal,${0},1\n", problems));
   EXPECT_EQ(ProblemsOf<Country_Record>(header + "US,Paypal,${0},1\nUS,Paypal,${0},1\n"),
             std::vector<std::string>{"Tables/Country_Country.csv: line 3, column 1 (Code): "
                                      "duplicate key \"US\" (first on line 2)"});
+}
+
+TEST(SheetReaderTest, EveryGameSheetIsKeyedByItsFirstColumnOnly) {
+  for (const SheetSchema* sheet : AllTables()) {
+    SCOPED_TRACE(sheet->sheetName);
+    ASSERT_FALSE(sheet->columns.empty());
+    EXPECT_EQ(sheet->KeyColumn(), &sheet->columns[0]);
+    EXPECT_EQ(std::count_if(sheet->columns.begin(), sheet->columns.end(),
+                            [](const TableColumn& column) { return column.isKey; }),
+              1);
+  }
 }
 
 }  // namespace

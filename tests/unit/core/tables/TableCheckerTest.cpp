@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tables/TableChecker.h"
+#include "app/GameTableChecker.h"
 #include "engine/assets/Resources.h"
 #include "support/TempDir.h"
 
@@ -30,7 +30,7 @@ std::vector<std::string> Messages(const TableChecker::Report& report) {
 
 TEST(TableCheckerTest, TheShippedTablesPass) {
   ASSERT_FALSE(ShippedTables().empty());
-  TableChecker::Report report = TableChecker::CheckDirectory(ShippedTables());
+  TableChecker::Report report = GameTableChecker().CheckDirectory(ShippedTables());
   EXPECT_EQ(Messages(report), std::vector<std::string>{});
   EXPECT_EQ(report.sheets, 26);
   EXPECT_GT(report.rows, 100);
@@ -67,7 +67,7 @@ TEST_P(BrokenTablesTest, FailsWithThePreciseMessage) {
     std::ofstream(file, std::ios::binary) << content;
   }
 
-  EXPECT_EQ(Messages(TableChecker::CheckDirectory(dir.path())), edit.expected);
+  EXPECT_EQ(Messages(GameTableChecker().CheckDirectory(dir.path())), edit.expected);
 }
 
 std::string WheelFile() {

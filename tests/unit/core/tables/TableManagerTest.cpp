@@ -8,8 +8,12 @@
 
 #include "core/controller/MainController.h"
 #include "core/controller/SharedInstances.h"
+#include "core/tables/SheetSchema.h"
 #include "core/tables/TableManager.h"
 #include "core/tables/records/AllTables.h"
+#include "core/tables/records/Country_Record.h"
+#include "core/tables/records/NewPlayerActive_Record.h"
+#include "core/tables/records/Wheel_Record.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -71,11 +75,11 @@ class TableManagerTest : public ::testing::Test {
 
 TEST_F(TableManagerTest, TheShippedSheetsAllLoadWithoutErrors) {
   EXPECT_TRUE(LoadAll(true).empty());
-  AllTables::ForEach([this]<class R>() {
-    auto rows = tables().GetRows<R>();
-    ASSERT_TRUE(rows) << R::kSheetName;
-    EXPECT_FALSE(rows->empty()) << R::kSheetName;
-  });
+  for (const SheetSchema* sheet : AllTables()) {
+    auto rows = tables().GetRows(*sheet);
+    ASSERT_TRUE(rows) << sheet->sheetName;
+    EXPECT_FALSE(rows->empty()) << sheet->sheetName;
+  }
   EXPECT_EQ(tables().GetRows<Wheel_Record>()->size(), 8u);
   ASSERT_NE(tables().GetRows<NewPlayerActive_Record>(), std::nullopt);
 }
