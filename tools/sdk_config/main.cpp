@@ -65,8 +65,13 @@ int main(int argc, char** argv) {
     if (!engine::JsonReader::Parse<nlohmann::json>(content, parse_error))
       return Fail(input + " is not valid JSON: " + parse_error);
     if (!SdkConfig::Encrypt(content, password, result, error)) return Fail(error);
-  } else if (!SdkConfig::Decrypt(content, password, result, error)) {
-    return Fail(input + ": " + error);
+  } else {
+    if (!SdkConfig::Decrypt(content, password, result, error)) return Fail(input + ": " + error);
+    // The game refuses a configuration that is not a JSON object, so the tool does too.
+    std::string parse_error;
+    auto plain = engine::JsonReader::Parse<nlohmann::json>(result, parse_error);
+    if (!plain) return Fail(input + ": the decrypted text is not valid JSON: " + parse_error);
+    if (!plain->is_object()) return Fail(input + ": the decrypted text is not a JSON object");
   }
   if (output.empty()) {
     std::cout << result;
