@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateContext.h"
+#include "engine/assets/TemplateOverrides.h"
 #include "engine/assets/TemplateSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -58,7 +59,7 @@ GameObject* TemplateLoader::Instantiate(std::string_view path, GameObject* paren
   Scene& scene = parent ? parent->scene() : Engine::Current().scene();
   // Never added to the scene and never active: nothing below it runs until it moves out.
   auto holder = std::make_unique<GameObject>(scene, "TemplateHolder");
-  GameObject* root = BuildTemplate(std::string(path), *holder, nullptr);
+  GameObject* root = BuildTemplate(std::string(path), *holder, nullptr, {});
   if (!root) return nullptr;
   bool active = root->activeSelf();
   root->SetActive(false);
@@ -68,18 +69,19 @@ GameObject* TemplateLoader::Instantiate(std::string_view path, GameObject* paren
 }
 
 GameObject* TemplateLoader::BuildTemplate(const std::string& path, GameObject& parent,
-                                          TemplateContext* embedding) {
+                                          TemplateContext* embedding,
+                                          const std::vector<TemplateOverride>& overrides) {
   if (std::find(open_templates_.begin(), open_templates_.end(), path) != open_templates_.end()) {
     embedding->Error("template \"" + path + "\" embeds itself (" + DescribeRecursion(path) + ")");
     return nullptr;
   }
-  size_t errors_before = errors_->size();
-  std::shared_ptr<const TemplateSource> source = resources_.LoadTemplate(path, *errors_);
   if (open_templates_.size() >= kMaxEmbeddingDepth) {
     embedding->Error("template \"" + path + "\" is embedded more than " +
                      std::to_string(kMaxEmbeddingDepth) + " templates deep");
     return nullptr;
   }
+  size_t errors_before = errors_->size();
+  std::shared_ptr<const TemplateSource> source = resources_.LoadTemplate(path, *errors_);
   if (!source) {
     bool missing = errors_->size() == errors_before;
     if (embedding)
@@ -88,10 +90,20 @@ GameObject* TemplateLoader::BuildTemplate(const std::string& path, GameObject& p
       errors_->push_back(TemplateFile(path) + ": no such template in the asset roots");
     return nullptr;
   }
+  // The cached source stays as read; the embedding node's overrides change a copy.
+  TemplateNode overridden;
+  if (!overrides.empty()) {
+    overridden = source->root;
+    std::string error;
+    if (!ApplyTemplateOverrides(overridden, overrides, error)) {
+      embedding->Error(error + " in template \"" + path + "\"");
+      return nullptr;
+    }
+  }
 
   open_templates_.push_back(path);
   TemplateContext ctx(resources_, source->file);
-  GameObject* root = BuildNode(source->root, parent, ctx, "");
+  GameObject* root = BuildNode(overrides.empty() ? source->root : overridden, parent, ctx, "");
   if (root) ctx.ResolvePending();
   open_templates_.pop_back();
 
@@ -110,7 +122,7 @@ GameObject* TemplateLoader::BuildNode(const TemplateNode& node, GameObject& pare
     // Until the embedded root exists, errors name the node as the embedding entry does.
     ctx.SetCurrentNode(nullptr,
                        JoinPath(parent_path, node.name.value_or(LastPart(node.template_path))));
-    object = BuildTemplate(node.template_path, parent, &ctx);
+    object = BuildTemplate(node.template_path, parent, &ctx, node.overrides);
     if (!object) return nullptr;
   }
   ApplySettings(node, *object);

@@ -12,8 +12,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kNodeKeys[] = {"name",       "active",   "tag",     "rect",
-                                     "components", "children", "template"};
+constexpr const char* kNodeKeys[] = {"name",       "active",   "tag",      "rect",
+                                     "components", "children", "template", "overrides"};
+constexpr const char* kOverrideKeys[] = {"name", "active", "tag", "rect", "components", "children"};
 constexpr const char* kRectKeys[] = {"anchorMin", "anchorMax", "pivot",   "pos",
                                      "size",      "scale",     "rotation"};
 
@@ -40,12 +41,53 @@ class TemplateParser {
     if (auto it = value.find("components");
         it != value.end() && !ParseComponents(*it, path, out.components))
       return false;
+    if (auto it = value.find("overrides"); it != value.end() && !ParseOverrides(*it, path, out))
+      return false;
     if (auto it = value.find("children"); it != value.end())
       return ParseChildren(*it, path, out.children);
     return true;
   }
 
  private:
+  // "overrides": {"<path below the embedded root>": {<the keys of a node but "template">}, ...}
+  bool ParseOverrides(const json& value, const std::string& path, TemplateNode& out) {
+    if (out.template_path.empty()) return Fail(path, "\"overrides\" needs a \"template\"");
+    if (!value.is_object()) return Fail(path, "\"overrides\" must be an object");
+    for (const auto& item : value.items()) {
+      std::string where = (path.empty() ? "" : path + ": ") + "override \"" + item.key() + "\"";
+      if (!IsOverridePath(item.key()))
+        return Fail(where, "an override path is \"\" or names separated by '/'");
+      TemplateOverride override{item.key(), {}};
+      if (!ParseChange(item.value(), where, override.change)) return false;
+      out.overrides.push_back(std::move(override));
+    }
+    return true;
+  }
+
+  static bool IsOverridePath(const std::string& path) {
+    return path.empty() ||
+           (path.front() != '/' && path.back() != '/' && path.find("//") == std::string::npos);
+  }
+
+  bool ParseChange(const json& value, const std::string& path, TemplateNode& out) {
+    if (!value.is_object()) return Fail(path, "an override must be an object");
+    if (!CheckKeys(value, kOverrideKeys, path, "override")) return false;
+    if (!ParseOptional(value, "name", &json::is_string, "a string", path, out.name)) return false;
+    if (out.name && (out.name->empty() || out.name->find('/') != std::string::npos))
+      return Fail(path, "\"name\" must be a non-empty name without '/'");
+    if (!ParseOptional(value, "active", &json::is_boolean, "true or false", path, out.active) ||
+        !ParseOptional(value, "tag", &json::is_string, "a string", path, out.tag))
+      return false;
+    if (auto it = value.find("rect"); it != value.end() && !ParseRect(*it, path, out.rect))
+      return false;
+    if (auto it = value.find("components");
+        it != value.end() && !ParseComponents(*it, path, out.components))
+      return false;
+    if (auto it = value.find("children"); it != value.end())
+      return ParseChildren(*it, path, out.children);
+    return true;
+  }
+
   bool Fail(const std::string& path, const std::string& message) {
     errors_.push_back(file_ + ": " + (path.empty() ? "" : path + ": ") + message);
     return false;
@@ -101,6 +143,8 @@ class TemplateParser {
         !ParseVec2(value, "pos", path, out.position) || !ParseVec2(value, "size", path, out.size) ||
         !ParseVec2(value, "scale", path, out.scale))
       return false;
+    if (auto it = value.find("rotation"); it != value.end() && !JsonReader::IsFloatNumber(*it))
+      return Fail(path, "\"rect.rotation\" must be a number within the float range");
     return ParseOptional(value, "rotation", &json::is_number, "a number", path, out.rotation);
   }
 
@@ -143,8 +187,6 @@ std::string RootPath(const json& root) {
 
 }  // namespace
 
-    if (auto it = value.find("rotation"); it != value.end() && !JsonReader::IsFloatNumber(*it))
-      return Fail(path, "\"rect.rotation\" must be a number within the float range");
 std::shared_ptr<const TemplateSource> TemplateSource::Parse(std::string file, std::string_view text,
                                                             std::vector<std::string>& errors) {
   std::string error;
