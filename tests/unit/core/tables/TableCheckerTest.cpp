@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -34,6 +35,39 @@ TEST(TableCheckerTest, TheShippedTablesPass) {
   EXPECT_EQ(Messages(report), std::vector<std::string>{});
   EXPECT_EQ(report.sheets, 26);
   EXPECT_GT(report.rows, 100);
+}
+
+TEST(TableCheckerTest, WithoutRulesOnlyCellsAndKeysAreChecked) {
+  TempDir dir;
+  fs::copy(ShippedTables(), dir.path(), fs::copy_options::recursive);
+  std::ofstream(dir.path() / "DrawReward_Wheel.csv", std::ios::binary)
+      << "Id,Name,Weight,Num,BlackBox,Limit,RandomRate,RandomWeight\n"
+         "9,Gem,1,1,,0,1,1\n";
+
+  TableChecker bare;
+  TableChecker::Report report = bare.CheckDirectory(dir.path());
+  EXPECT_EQ(Messages(report), std::vector<std::string>{});
+  EXPECT_EQ(report.sheets, 26);
+  EXPECT_FALSE(Messages(GameTableChecker().CheckDirectory(dir.path())).empty())
+      << "the subsystems' rules see the one-slot wheel";
+}
+
+// The window classes a sheet may name are those the subsystems add, each its own.
+TEST(TableCheckerTest, WindowClassesAreTheOnesTheSubsystemsAdd) {
+  auto notAWindow = [](int line, const std::string& name) {
+    return "Tables/PreUIConfig_PreUIConfig.csv: line " + std::to_string(line) +
+           ", column 2 (Name): \"" + name + "\" is not a window class";
+  };
+  TableChecker checker;
+  CoreSheetRules::AddTo(checker);
+  RewardsSheetRules::AddTo(checker);
+  EXPECT_EQ(Messages(checker.CheckDirectory(ShippedTables())),
+            (std::vector<std::string>{notAWindow(2, "UI_Game_Merge"), notAWindow(3, "UI_GetCash")}))
+      << "the chip game's and cash-out's windows are theirs to add";
+
+  MergeSheetRules::AddTo(checker);
+  CashOutSheetRules::AddTo(checker);
+  EXPECT_EQ(Messages(checker.CheckDirectory(ShippedTables())), std::vector<std::string>{});
 }
 
 // One edit of a shipped sheet: `from` (which must occur) becomes `to`.
