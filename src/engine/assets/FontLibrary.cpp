@@ -257,9 +257,13 @@ TTF_Font* FontLibrary::Font(const FontFace& face, int pixel_size, int outline) {
   if (!font) {
     ReportOnce(
         fmt::format("fonts: cannot open {} face {}: {}", key.file, face.index, TTF_GetError()));
-  } else if (key.outline > 0) {
-    TTF_SetFontOutline(font, key.outline);
+    fonts_.emplace(std::move(key), font);
+    return font;
   }
+  // Hinted only vertically, glyph advances scale with the size: text laid out at one size is as
+  // wide drawn at another.
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  if (key.outline > 0) TTF_SetFontOutline(font, key.outline);
   fonts_.emplace(std::move(key), font);
   return font;
 }

@@ -285,6 +285,7 @@ void Text::Rasterize(FontLibrary& fonts, int size, int pixel_size, Vec2 rect_siz
       hasOutline() ? std::max(1, static_cast<int>(std::lround(outline_width_ * scale))) : 0;
   raster_ = RasterizeText(fonts, *drawn, pixel_size, HorizontalFraction(alignment_), outline,
                           std::move(raster_.texture));
+  drawn_line_count_ = raster_.texture ? static_cast<int>(drawn->lines().size()) : 0;
   raster_size_ = size;
   raster_pixel_size_ = pixel_size;
   raster_scale_ = scale;

@@ -83,6 +83,9 @@ class Text : public Graphic {
   float preferredWidth() const;
   float preferredHeight() const;
 
+  // Lines in the texture last drawn: those of the layout that fit the rect (all with overflow).
+  int drawnLineCount() const { return drawn_line_count_; }
+
   // The library that shapes the text; the engine's when none is set.
   void SetFontLibrary(FontLibrary* fonts);
 
@@ -146,6 +149,7 @@ class Text : public Graphic {
   int raster_pixel_size_ = 0;  // output pixels per em
   float raster_scale_ = 0.f;   // output pixels per canvas unit
   Vec2 raster_rect_size_;
+  int drawn_line_count_ = 0;
 };
 
 }  // namespace engine

@@ -291,8 +291,8 @@ int RightmostInk(const TextRaster& raster, int y0, int y1) {
   return right;
 }
 
-// One layout drawn at several pixel sizes keeps its lines: each line ends, at every size, where
-// the layout measured it.
+// One layout drawn at several pixel sizes keeps its lines, and each line ends where it ends at
+// full size: a line drawn wider than measured would be cut at the edge of its rect.
 TEST_F(TextTest, ALayoutDrawsTheSameLinesAtEveryPixelSize) {
   const std::string paragraph =
       "Wir sind ein kleines Team von Rätselfans. Mit Chip Merge wollten wir ein entspanntes "
@@ -304,20 +304,29 @@ TEST_F(TextTest, ALayoutDrawsTheSameLinesAtEveryPixelSize) {
   TextLayout layout(*fonts_, paragraph, fonts_->Itemize(paragraph, settings.style),
                     TextBreaks(paragraph, "de"), settings);
   ASSERT_GE(layout.lines().size(), 4u);
-  for (int pixel_size : {44, 33, 22, 15}) {
+  // Where the ink of each line ends, in layout units.
+  auto ink_ends = [&](int pixel_size) {
     const float scale = pixel_size / 44.f;
     TextRaster raster = RasterizeText(*fonts_, layout, pixel_size, 0.f, 0);
-    ASSERT_NE(raster.texture, nullptr);
+    EXPECT_NE(raster.texture, nullptr);
     EXPECT_EQ(raster.block_height, static_cast<int>(std::ceil(layout.height() * scale)));
+    std::vector<float> ends;
     for (const TextLine& line : layout.lines()) {
       int top = raster.padding + static_cast<int>(line.top * scale);
       int bottom =
           raster.padding + static_cast<int>((line.top + line.ascent + line.descent) * scale);
-      float ink_end = (RightmostInk(raster, top, bottom) - raster.padding) / scale;
-      // Glyphs hinted at a small size are a little narrower or wider; a word more or less is not.
-      EXPECT_NEAR(ink_end, line.width, 0.03f * line.width + 4.f / scale)
-          << pixel_size << " px: " << paragraph.substr(line.begin, line.end - line.begin);
+      ends.push_back(
+          raster.texture ? (RightmostInk(raster, top, bottom) + 1 - raster.padding) / scale : 0.f);
     }
+    return ends;
+  };
+  const std::vector<float> full = ink_ends(44);
+  for (size_t i = 0; i < full.size(); ++i) EXPECT_NEAR(full[i], layout.lines()[i].width, 6.f);
+  for (int pixel_size : {33, 22, 15}) {
+    std::vector<float> ends = ink_ends(pixel_size);
+    ASSERT_EQ(ends.size(), full.size());
+    for (size_t i = 0; i < ends.size(); ++i)
+      EXPECT_NEAR(ends[i], full[i], 2.f * 44.f / pixel_size) << pixel_size << " px, line " << i;
   }
 }
 
