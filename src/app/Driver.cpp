@@ -20,6 +20,9 @@ namespace {
 
 using nlohmann::json;
 
+// Canvas coordinates far beyond any screen (the canvas is 1080 x 1920 units).
+constexpr double kMaxCoordinate = 1e6;
+
 json Fail(const std::string& error) {
   return {{"ok", false}, {"error", error}};
 }
@@ -182,6 +185,9 @@ json Driver::Pointer(const json& c) {
   double x = 0, y = 0;
   if (!ReadString(c, "action", action) || !ReadNumber(c, "x", x) || !ReadNumber(c, "y", y))
     return Fail("pointer needs \"action\", \"x\" and \"y\"");
+  if (std::fabs(x) > kMaxCoordinate || std::fabs(y) > kMaxCoordinate)
+    return Fail(
+        fmt::format("\"x\" and \"y\" must be within {} of the canvas origin", kMaxCoordinate));
   engine::PointerAction kind;
   if (action == "down")
     kind = engine::PointerAction::kDown;

@@ -104,6 +104,20 @@ TEST_F(DriverTest, TimeStepsOutsideADayAreRefusedAndRunNothing) {
   EXPECT_EQ(Frame(), frame + 30);
 }
 
+TEST_F(DriverTest, PointerFarOutsideTheCanvasIsRefused) {
+  int frame = Frame();
+  for (const char* line : {R"({"cmd":"pointer","action":"down","x":1e300,"y":10})",
+                           R"({"cmd":"pointer","action":"down","x":10,"y":-1e39})"}) {
+    json reply = Send(line);
+    EXPECT_FALSE(reply["ok"]) << line;
+    EXPECT_NE(reply.value("error", "").find("within 1000000 of the canvas origin"),
+              std::string::npos)
+        << reply;
+  }
+  EXPECT_EQ(Frame(), frame);
+  EXPECT_TRUE(Send(R"({"cmd":"pointer","action":"move","x":-50,"y":2500})")["ok"]);
+}
+
 TEST_F(DriverTest, SetTimeTakesOnlyWellFormedDateTimesItCanStore) {
   for (const char* local : {"2027-01-01T-1:-5:00", "0000-01-01T00:00:00", "-001-01-01T00:00:00",
                             "2027-01-01T09:00", "12/26/2025 03:42:00"}) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -207,6 +208,35 @@ TEST_F(TemplateLoaderTest, NullParentMakesNoRootWithoutEngine) {
   std::string error;
   EXPECT_EQ(resources_.Instantiate("Prefabs/Good/Panel", nullptr, &error), nullptr);
   EXPECT_NE(error.find("no parent"), std::string::npos) << error;
+}
+
+// A chain of templates, each embedding the next, written where this test process alone writes.
+std::filesystem::path WriteTemplateChain(size_t length) {
+  std::filesystem::path root = std::filesystem::path(TEST_OUTPUT_DIR) /
+                               ("template-chain-" + std::to_string(::getpid())) / "assets";
+  std::filesystem::create_directories(root / "Prefabs/Chain");
+  for (size_t i = 0; i < length; ++i) {
+    std::ofstream file(root / "Prefabs/Chain" / ("T" + std::to_string(i) + ".json"));
+    file << R"({"name": "N)" << i << '"';
+    if (i + 1 < length)
+      file << R"(, "children": [{"template": "Prefabs/Chain/T)" << i + 1 << R"("}])";
+    file << "}";
+  }
+  return root;
+}
+
+TEST_F(TemplateLoaderTest, TemplatesEmbedTemplatesOnlySoDeep) {
+  std::filesystem::path root = WriteTemplateChain(TemplateLoader::kMaxEmbeddingDepth + 1);
+  Resources chain({root}, TestComponents());
+  std::string error;
+  EXPECT_EQ(chain.Instantiate("Prefabs/Chain/T0", parent_, &error), nullptr);
+  EXPECT_NE(error.find("\"Prefabs/Chain/T16\" is embedded more than 16 templates deep"),
+            std::string::npos)
+      << error;
+  EXPECT_EQ(parent_->childCount(), 0u);
+  EXPECT_NE(chain.Instantiate("Prefabs/Chain/T1", parent_, &error), nullptr)
+      << "16 deep is allowed: " << error;
+  std::filesystem::remove_all(root.parent_path());
 }
 
 struct FailureCase {
