@@ -7,6 +7,7 @@
 #include "app/Driver.h"
 #include "app/GameOptions.h"
 #include "app/GameSession.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -20,8 +21,9 @@ bool ParseSettings(const std::vector<std::string>& pairs, GameOptions& options) 
   return true;
 }
 
-int RunHeadless(GameSession& session, int frames, const std::string& screenshot) {
+int RunHeadless(GameSession& session, int frames, bool draw, const std::string& screenshot) {
   session.Frames(frames);
+  if (draw) session.engine().RenderFrame();
   bool written = screenshot.empty() || session.Screenshot(screenshot);
   if (!written) engine::Log::Error("chip merge: cannot write the screenshot {}", screenshot);
   session.Quit();
@@ -33,6 +35,7 @@ int RunHeadless(GameSession& session, int frames, const std::string& screenshot)
 int main(int argc, char** argv) {
   GameOptions options;
   bool driver = false;
+  bool draw = false;
   std::string resolution, now, data_dir, sdk_settings, screenshot;
   std::vector<std::string> settings;
   uint64_t seed = 0;
@@ -52,6 +55,8 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", frames, "Headless without --driver: frames to run (default 1)")
       ->check(CLI::PositiveNumber);
   cli.add_option("--screenshot", screenshot, "Headless without --driver: PNG of the last frame");
+  cli.add_flag("--draw", draw,
+               "Headless without --driver: draw the last frame off-screen, in memory only");
   cli.add_option("--android-version", options.android_version,
                  "Android version the device reports");
   cli.add_flag("--notch", options.notch, "The device reports a notch");
@@ -90,7 +95,7 @@ int main(int argc, char** argv) {
     Driver(*session).Run(std::cin, std::cout);
     return 0;
   }
-  if (options.headless) return RunHeadless(*session, frames, screenshot);
+  if (options.headless) return RunHeadless(*session, frames, draw, screenshot);
   session->RunWindowed();
   return 0;
 }
