@@ -114,6 +114,9 @@ json Driver::HandleLine(const std::string& line, bool& quit) {
   } catch (const std::exception& e) {
     engine::Log::Error("driver: the command failed: {}", engine::Utf8::Repaired(e.what()));
     return Fail("the command failed: " + engine::Utf8::Repaired(e.what()));
+  } catch (...) {
+    engine::Log::Error("driver: the command failed");
+    return Fail("the command failed");
   }
 }
 
