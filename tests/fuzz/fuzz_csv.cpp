@@ -1,19 +1,22 @@
 // The configuration sheets: one sheet of the game replaced by the input, then read by the CSV
-// reader and the sheet reader, loaded into the tables as at start-up, and checked with every other
-// shipped sheet by the table checker.
+// reader and the sheet reader; when it can be read, it is loaded into the tables as at start-up
+// and checked with every other shipped sheet by the table checker.
 //
 // Input: one byte choosing the sheet (in the order of the game's sheet list), then its CSV text.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "app/GameTableChecker.h"
 #include "core/controller/SharedInstances.h"
 #include "core/tables/CsvReader.h"
 #include "core/tables/SheetReader.h"
+#include "core/tables/SheetSchema.h"
 #include "core/tables/TableChecker.h"
 #include "core/tables/TableManager.h"
 #include "core/tables/records/AllTables.h"
@@ -30,33 +33,29 @@ std::filesystem::path TablesDir() {
 }
 
 struct SheetFile {
-  std::string name;     // "<Workbook>_<Worksheet>"
+  const SheetSchema* schema;
   std::string shipped;  // the shipped text
-  std::vector<TableProblem> (*read)(std::string_view text);
 };
-
-template <class R>
-std::vector<TableProblem> ReadSheet(std::string_view text) {
-  std::vector<TableProblem> problems;
-  SheetReader<R>::Read(text, problems);
-  return problems;
-}
 
 std::vector<SheetFile>& Sheets() {
   static std::vector<SheetFile> sheets;
   return sheets;
 }
 
+const TableChecker& Checker() {
+  static const TableChecker checker = GameTableChecker();
+  return checker;
+}
+
 // Copies every shipped sheet into the scratch folder, which the engine searches first.
 void CopyShippedSheets() {
-  AllTables::ForEach([]<class R>() {
-    std::string name(R::kSheetName);
-    auto file = game_engine->resources().Resolve(SheetReader<R>::ResourcePath(), {".csv"});
+  for (const SheetSchema* schema : AllTables()) {
+    auto file = game_engine->resources().Resolve(schema->ResourcePath(), {".csv"});
     std::optional<std::string> text = file ? engine::ReadFile(*file) : std::nullopt;
     if (!text) std::abort();
-    fuzz::WriteFile(TablesDir() / (name + ".csv"), *text);
-    Sheets().push_back({name, *text, &ReadSheet<R>});
-  });
+    fuzz::WriteFile(TablesDir() / (std::string(schema->sheetName) + ".csv"), *text);
+    Sheets().push_back({schema, *text});
+  }
 }
 
 }  // namespace
@@ -73,17 +72,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const SheetFile& sheet = Sheets()[data[0] % Sheets().size()];
   std::string_view text = fuzz::AsText(data + 1, size - 1);
-  std::filesystem::path file = TablesDir() / (sheet.name + ".csv");
+  std::filesystem::path file = TablesDir() / (std::string(sheet.schema->sheetName) + ".csv");
 
   std::vector<TableProblem> problems;
-  CsvReader::Parse(text, sheet.name, problems);
-  for (const TableProblem& problem : sheet.read(text)) problem.ToString();
+  CsvReader::Parse(text, sheet.schema->FileName(), problems);
+  bool readable = SheetReader::Read(*sheet.schema, text, problems).has_value();
+  for (const TableProblem& problem : problems) problem.ToString();
+  // A sheet that cannot be read is left out by the loading and the checker's rules alike, so only
+  // a readable one is worth the whole load and check.
+  if (!readable) return 0;
 
   fuzz::WriteFile(file, text);
   game_engine->resources().ClearCaches();
   SharedInstances::ResetAll();
   TableManager::Instance().LoadAll();
-  for (const TableProblem& problem : TableChecker::CheckDirectory(TablesDir()).problems)
+  for (const TableProblem& problem : Checker().CheckDirectory(TablesDir()).problems)
     problem.ToString();
   fuzz::WriteFile(file, sheet.shipped);
   return 0;

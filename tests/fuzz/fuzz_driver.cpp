@@ -3,8 +3,8 @@
 //
 // Input: driver lines. Time steps are capped so that one input stays quick: an "advance" or
 // "frames" within the driver's accepted range is shortened to at most kMaxStepSeconds, and the
-// whole input runs at most kMaxInputSeconds of game time (what is refused as out of range is passed
-// on untouched, to be refused). Screenshots are written into the scratch folder.
+// whole input runs at most kMaxInputSeconds of game time (a step beyond the accepted range is
+// passed on untouched, for the driver to refuse). Screenshots are written into the scratch folder.
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -26,8 +26,6 @@ using nlohmann::json;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kMaxStepSeconds = 2.0;
 constexpr double kMaxInputSeconds = 10.0;
-// Above this the driver refuses a step; such values pass on unchanged.
-constexpr double kRefusedAbove = 1e7;
 // Longer lines naming a step or a screenshot are dropped rather than parsed here.
 constexpr size_t kMaxVettedLine = 1024;
 
@@ -48,19 +46,20 @@ class StepCap {
     if (!command.is_object()) return line;
     auto cmd = command.find("cmd");
     if (cmd == command.end() || !cmd->is_string()) return line;
-    if (*cmd == "advance") CapSeconds(command, "seconds", 1.0);
-    if (*cmd == "frames") CapSeconds(command, "n", kFrameSeconds);
+    if (*cmd == "advance") CapSeconds(command, "seconds", 1.0, GameSession::kMaxAdvanceSeconds);
+    if (*cmd == "frames") CapSeconds(command, "n", kFrameSeconds, GameSession::kMaxFrames);
     if (*cmd == "screenshot" && command.contains("file"))
       command["file"] = (fuzz::ScratchDir() / "screenshot.png").string();
     return command.dump(-1, ' ', false, json::error_handler_t::replace);
   }
 
  private:
-  void CapSeconds(json& command, const char* key, double seconds_per_unit) {
+  // `accepted`: the most units the driver runs; above it the value is left for it to refuse.
+  void CapSeconds(json& command, const char* key, double seconds_per_unit, double accepted) {
     auto value = command.find(key);
     if (value == command.end() || !value->is_number()) return;
     double units = value->get<double>();
-    if (!(units >= 0) || units > kRefusedAbove) return;
+    if (!(units >= 0) || units > accepted) return;
     double seconds = std::min({units * seconds_per_unit, kMaxStepSeconds, left_});
     left_ -= seconds;
     double capped = seconds / seconds_per_unit;

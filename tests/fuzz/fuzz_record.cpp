@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "core/runtime/EnumNames.h"
 #include "core/save/GameData.h"
 #include "core/save/PrefsUtil.h"
 #include "core/save/SaveManager.h"
@@ -24,8 +25,8 @@
 namespace {
 
 const engine::DateTime kStart = engine::DateTime::FromFields(2027, 1, 1, 9, 0, 0);
-constexpr int kRewardTypeCount = 28;
-constexpr size_t kMaxOperations = 64;
+// Each operation may write the whole record: a few are enough to reach every state.
+constexpr size_t kMaxOperations = 16;
 
 engine::Engine* game_engine = nullptr;
 
@@ -68,19 +69,29 @@ void ResetGame() {
   PrefsUtil::Save();
 }
 
+RewardType RewardTypeFrom(uint8_t byte) {
+  const auto& types = EnumNameTable<RewardType>::entries;
+  return types[byte % types.size()].first;
+}
+
+// The arguments are read before the call, in order (an argument list has no order of evaluation).
 void RunOperation(uint8_t code, OperationBytes& bytes) {
   SaveManager& save = SaveManager::Instance();
   switch (code % 9) {
-    case 0:
-      save.AddReward(static_cast<RewardType>(bytes.Next() % kRewardTypeCount), bytes.NextInt(),
-                     bytes.Next() & 1);
+    case 0: {
+      RewardType type = RewardTypeFrom(bytes.Next());
+      int amount = bytes.NextInt();
+      bool updateText = bytes.Next() & 1;
+      save.AddReward(type, amount, updateText);
       break;
-    case 1:
-      save.AddRewardWithFly(static_cast<RewardType>(bytes.Next() % kRewardTypeCount),
-                            bytes.NextInt(), {0.f, 0.f});
+    }
+    case 1: {
+      RewardType type = RewardTypeFrom(bytes.Next());
+      save.AddRewardWithFly(type, bytes.NextInt(), {0.f, 0.f});
       break;
+    }
     case 2:
-      save.GetBalance(static_cast<RewardType>(bytes.Next() % kRewardTypeCount));
+      save.GetBalance(RewardTypeFrom(bytes.Next()));
       break;
     case 3:
       save.DailyRefresh();
