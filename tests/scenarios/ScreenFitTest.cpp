@@ -75,6 +75,25 @@ TEST_P(ScreenFitTest, TheSettingsPopupLiesInsideTheScreen) {
   EXPECT_EQ(game.Tap("UI_Setting/Panel/CloseBtn"), "UI_Setting/Panel/CloseBtn");
 }
 
+// With a notch the layers start below it, while a popup's dimmed background still covers the
+// whole screen, notch included.
+TEST_P(ScreenFitTest, LayersLeaveTheNotchAndThePopupBackgroundCoversIt) {
+  const Screen screen = GetParam();
+  GameOptions options = OptionsFor(screen);
+  options.notch = true;
+  options.android_version = 27;
+  GameHarness game(options);
+  OpenSettings(game);
+  const engine::Vec2 canvas = CanvasSize();
+  const float notch = 60.f * canvas.y / static_cast<float>(screen.height);
+  auto layer = game.session().NodeInfo("PopupLayerParent").at("rect");
+  EXPECT_NEAR(layer.at("y").get<float>(), notch, 0.5f);
+  EXPECT_NEAR(layer.at("y").get<float>() + layer.at("h").get<float>(), canvas.y, 0.5f);
+  auto background = game.session().NodeInfo("UI_Setting/Bg").at("rect");
+  EXPECT_NEAR(background.at("y").get<float>(), 0.f, 0.5f);
+  EXPECT_NEAR(background.at("h").get<float>(), canvas.y, 0.5f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitTest,
                          ::testing::Values(Screen{540, 960}, Screen{540, 1200}, Screen{720, 1600},
                                            Screen{1200, 1600}),

@@ -15,6 +15,8 @@ void UIManager::InitLayers(engine::RectTransform& canvas) {
   mUiCanvas = &canvas.gameObject();
   float notch = GameUtil::NotchHeight();
   float screen_height = static_cast<float>(engine::Engine::Current().platform().screenHeight());
+  // The canvas spans the screen's height: 1920 units on 9:16 screens, more on taller ones.
+  float canvas_height = canvas.rect().height;
   for (UILayer layer : kAllLayers) {
     engine::GameObject* parent = canvas.gameObject().CreateChild(LayerName(layer) + "Parent");
     engine::RectTransform& t = parent->transform();
@@ -22,7 +24,7 @@ void UIManager::InitLayers(engine::RectTransform& canvas) {
     t.SetAnchorMin({0, notch / screen_height});
     t.SetAnchorMax({1, 1});
     t.SetSizeDelta({0, 0});
-    t.SetLocalPosition({0, notch * -1920.f / screen_height * 0.5f});
+    t.SetLocalPosition({0, notch * -canvas_height / screen_height * 0.5f});
     mLayerParents[layer] = parent;
   }
 }

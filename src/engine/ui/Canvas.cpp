@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -13,7 +15,13 @@ void Canvas::Awake() {
   t.SetAnchoredPosition({0, 0});
   t.SetLocalRotation(0);
   t.SetLocalScale({kWorldUnitsPerCanvasUnit, kWorldUnitsPerCanvasUnit});
-  FitToScreen(static_cast<int>(screen_size_.x), static_cast<int>(screen_size_.y));
+  // Fitted at once, so what is laid out before the first frame sees the canvas's real size.
+  if (Engine::HasCurrent()) {
+    Platform& platform = Engine::Current().platform();
+    FitToScreen(platform.screenWidth(), platform.screenHeight());
+  } else {
+    FitToScreen(static_cast<int>(screen_size_.x), static_cast<int>(screen_size_.y));
+  }
 }
 
 void Canvas::FitToScreen(int pixel_width, int pixel_height) {
