@@ -144,7 +144,11 @@ bool GameSession::Boot(const GameOptions& options) {
   RegisterLanguageComponents(engine_->resources().components());
   BuildStartScene();
   // Start-up runs now, not in the first frame, so that the windows and the player record are
-  // there for whoever looks before any frame ran (the driver's first "state").
+  // there for whoever looks before any frame ran (the driver's first "state"). The canvas is
+  // fitted to the screen first, as a frame would.
+  engine::Platform& screen = engine_->platform();
+  for (engine::Canvas* canvas : engine_->RootCanvases())
+    canvas->FitToScreen(screen.screenWidth(), screen.screenHeight());
   engine_->scene().StartPending();
   return true;
 }
