@@ -38,7 +38,7 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     std::from_chars(text.data() + pos, text.data() + pos + len, out);
     return true;
   };
-  int y, mo, d, h, mi, s;
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
   if (!number(0, 4, y) || !number(5, 2, mo) || !number(8, 2, d) || !number(11, 2, h) ||
       !number(14, 2, mi) || !number(17, 2, s))
     return std::nullopt;
