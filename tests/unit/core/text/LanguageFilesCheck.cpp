@@ -1,5 +1,7 @@
 #include "unit/core/text/LanguageFilesCheck.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -72,11 +74,11 @@ std::optional<json> ReadList(const std::filesystem::path& path, const char* key,
   std::optional<std::string> text = ReadFile(path);
   json document = text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
   if (!text || document.is_discarded()) {
-    problems.push_back(path.filename().string() + ": cannot be read as JSON");
+    problems.push_back(fmt::format("{}: cannot be read as JSON", path.filename().string()));
     return std::nullopt;
   }
   if (!document.is_object() || !document.contains(key) || !document[key].is_array()) {
-    problems.push_back(path.filename().string() + ": no \"" + key + "\" list");
+    problems.push_back(fmt::format("{}: no \"{}\" list", path.filename().string(), key));
     return std::nullopt;
   }
   return std::move(document[key]);
@@ -132,7 +134,7 @@ Placeholders SplitPlaceholders(std::string_view text) {
 std::string Describe(const std::set<int>& numbers) {
   if (numbers.empty()) return "none";
   std::string out;
-  for (int n : numbers) out += (out.empty() ? "{" : " {") + std::to_string(n) + "}";
+  for (int n : numbers) out += fmt::format("{}{{{}}}", out.empty() ? "" : " ", n);
   return out;
 }
 
@@ -180,7 +182,7 @@ std::vector<std::string> EnglishWordsIn(LanguageTypeEnum language, std::string_v
 
 std::string Joined(const std::vector<std::string>& words) {
   std::string out;
-  for (const std::string& word : words) out += (out.empty() ? "" : ", ") + word;
+  for (const std::string& word : words) out += fmt::format("{}{}", out.empty() ? "" : ", ", word);
   return out;
 }
 
@@ -191,12 +193,12 @@ void CheckMoneyTexts(const std::string& where, const std::map<std::string, std::
                 std::all_of(multiple->second.begin(), multiple->second.end(),
                             [](char c) { return c >= '0' && c <= '9'; });
   if (!digits || multiple->second.find_first_not_of('0') == std::string::npos)
-    problems.push_back(where + " money_multiple: must be a positive whole number");
+    problems.push_back(fmt::format("{} money_multiple: must be a positive whole number", where));
   auto symbol = texts.find("money_symbol");
   std::string pattern = symbol == texts.end() ? "" : symbol->second;
   size_t first = pattern.find("{0}");
   if (first == std::string::npos || pattern.find("{0}", first + 1) != std::string::npos)
-    problems.push_back(where + " money_symbol: must hold {0} exactly once");
+    problems.push_back(fmt::format("{} money_symbol: must hold {{0}} exactly once", where));
 }
 
 }  // namespace
@@ -209,21 +211,23 @@ std::vector<std::string> LanguageFilesCheck::CheckLanguageList() const {
   std::optional<json> list = ReadList(root_ / "Language/LanguageData.json", "language", problems);
   if (!list) return problems;
   if (static_cast<int>(list->size()) != kLanguageCount) {
-    problems.push_back("LanguageData.json: " + std::to_string(list->size()) +
-                       " languages, expected " + std::to_string(kLanguageCount));
+    problems.push_back(
+        fmt::format("LanguageData.json: {} languages, expected {}", list->size(), kLanguageCount));
   }
   std::set<std::string> names;
-  for (int number = 0; number < std::min<int>(kLanguageCount, list->size()); ++number) {
+  for (int number = 0; number < std::min(kLanguageCount, static_cast<int>(list->size()));
+       ++number) {
     const json& entry = (*list)[number];
-    std::string where = "LanguageData.json entry " + std::to_string(number);
+    std::string where = fmt::format("LanguageData.json entry {}", number);
     if (IntField(entry, "languageTypeEnum") != number)
-      problems.push_back(where + ": languageTypeEnum must be " + std::to_string(number));
+      problems.push_back(fmt::format("{}: languageTypeEnum must be {}", where, number));
     std::string name = StringField(entry, "languageTypeName");
     if (IsBlank(name) || !names.insert(name).second)
-      problems.push_back(where + ": languageTypeName missing or repeated");
-    std::string file = "Language/Texts/" + NameOf(static_cast<LanguageTypeEnum>(number));
+      problems.push_back(fmt::format("{}: languageTypeName missing or repeated", where));
+    std::string file =
+        fmt::format("Language/Texts/{}", NameOf(static_cast<LanguageTypeEnum>(number)));
     if (StringField(entry, "file") != file)
-      problems.push_back(where + ": file must be \"" + file + "\"");
+      problems.push_back(fmt::format("{}: file must be \"{}\"", where, file));
   }
   return problems;
 }
@@ -236,8 +240,7 @@ LanguageFilesCheck::Texts LanguageFilesCheck::ReadTexts(LanguageTypeEnum languag
   std::optional<json> list = ReadList(path, "allValue", problems);
   if (!list) return texts;
   if (static_cast<int>(list->size()) != kKeyCount) {
-    problems.push_back(where + ": " + std::to_string(list->size()) + " entries, expected " +
-                       std::to_string(kKeyCount));
+    problems.push_back(fmt::format("{}: {} entries, expected {}", where, list->size(), kKeyCount));
   }
   // Translators edit these files by hand: one entry per line keeps a change to one key one line.
   std::string raw = ReadFile(path).value_or("");
@@ -247,26 +250,26 @@ LanguageFilesCheck::Texts LanguageFilesCheck::ReadTexts(LanguageTypeEnum languag
     return n;
   };
   if (count("\"languageEnumName\"") != count("\n    {"))
-    problems.push_back(where + ": each entry must sit on its own line");
+    problems.push_back(fmt::format("{}: each entry must sit on its own line", where));
 
-  for (int number = 0; number < std::min<int>(kKeyCount, list->size()); ++number) {
+  for (int number = 0; number < std::min(kKeyCount, static_cast<int>(list->size())); ++number) {
     const json& entry = (*list)[number];
     std::string key = LanguageEnumName(static_cast<LanguageEnum>(number));
     if (StringField(entry, "languageEnumName") != key ||
         IntField(entry, "languageEnum") != number) {
-      problems.push_back(where + " entry " + std::to_string(number) + ": expected " + key + " = " +
-                         std::to_string(number));
+      problems.push_back(fmt::format("{} entry {}: expected {} = {}", where, number, key, number));
       continue;
     }
     std::string value = StringField(entry, "value");
     if (IsBlank(value)) {
-      problems.push_back(where + " " + key + ": empty value");
+      problems.push_back(fmt::format("{} {}: empty value", where, key));
       continue;
     }
-    if (HasOuterSpace(value)) problems.push_back(where + " " + key + ": leading or trailing space");
+    if (HasOuterSpace(value))
+      problems.push_back(fmt::format("{} {}: leading or trailing space", where, key));
     std::string rest = SplitPlaceholders(value).rest;
     if (rest.find_first_of("{}") != std::string::npos)
-      problems.push_back(where + " " + key + ": brace outside a {n} placeholder");
+      problems.push_back(fmt::format("{} {}: brace outside a {{n}} placeholder", where, key));
     texts[key] = value;
   }
   return texts;
@@ -288,13 +291,14 @@ std::vector<std::string> LanguageFilesCheck::CheckLanguage(LanguageTypeEnum lang
     Placeholders mine = SplitPlaceholders(value);
     Placeholders theirs = SplitPlaceholders(reference->second);
     if (mine.numbers != theirs.numbers) {
-      problems.push_back(where + " " + key + ": placeholders " + Describe(mine.numbers) +
-                         ", English has " + Describe(theirs.numbers));
+      problems.push_back(fmt::format("{} {}: placeholders {}, English has {}", where, key,
+                                     Describe(mine.numbers), Describe(theirs.numbers)));
     }
     if (value == reference->second && !kSameAsEnglish.count(value) && !sameAllowed.count(value))
-      problems.push_back(where + " " + key + ": same as English");
+      problems.push_back(fmt::format("{} {}: same as English", where, key));
     std::vector<std::string> words = EnglishWordsIn(language, mine.rest);
-    if (!words.empty()) problems.push_back(where + " " + key + ": English words " + Joined(words));
+    if (!words.empty())
+      problems.push_back(fmt::format("{} {}: English words {}", where, key, Joined(words)));
   }
   return problems;
 }
