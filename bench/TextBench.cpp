@@ -102,4 +102,19 @@ void BM_BestFitParagraph(benchmark::State& state) {
 }
 BENCHMARK(BM_BestFitParagraph);
 
+// A best-fit progress label counting 0% to 100% again and again, as the loading bar's does: each
+// text's fitted size is searched once, then found in the cache.
+void BM_BestFitProgressLabel(benchmark::State& state) {
+  TextScene s;
+  Text* text = s.texts[0];
+  text->SetBestFit(true, 20, 48);
+  int percent = 0;
+  for (auto _ : state) {
+    text->SetText(fmt::format("{}%", percent));
+    percent = (percent + 1) % 101;
+    s.Populate();
+  }
+}
+BENCHMARK(BM_BestFitProgressLabel);
+
 }  // namespace
