@@ -76,16 +76,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::vector<TableProblem> problems;
   CsvReader::Parse(text, sheet.schema->FileName(), problems);
-  bool readable = SheetReader::Read(*sheet.schema, text, problems).has_value();
+  std::optional<SheetRows> read = SheetReader::Read(*sheet.schema, text, problems);
   for (const TableProblem& problem : problems) problem.ToString();
   // A sheet that cannot be read is left out by the loading and the checker's rules alike, so only
   // a readable one is worth the whole load and check.
-  if (!readable) return 0;
+  if (!read) return 0;
 
   fuzz::WriteFile(file, text);
   game_engine->resources().ClearCaches();
   SharedInstances::ResetAll();
   TableManager::Instance().LoadAll();
+  // The game holds every row the reader found, no more and no fewer.
+  auto loaded = TableManager::Instance().GetRows(*sheet.schema);
+  if (!loaded || loaded->size() != read->size()) std::abort();
   for (const TableProblem& problem : Checker().CheckDirectory(TablesDir()).problems)
     problem.ToString();
   fuzz::WriteFile(file, sheet.shipped);
