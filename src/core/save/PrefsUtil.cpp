@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <utility>
 
 #include "core/controller/GameStatic.h"
@@ -29,9 +30,17 @@ void PrefsUtil::SetInt(const std::string& key, int value) {
   if (auto* s = Store()) s->SetInt(key, value);
 }
 
+// The store keeps 64-bit ints (the driver or an older build may have written one beyond the
+// int range): such a value is not cut down to a different int.
 int PrefsUtil::GetInt(const std::string& key, int defaultValue) {
   auto* s = Store();
-  return s ? static_cast<int>(s->GetInt(key, defaultValue)) : defaultValue;
+  if (!s) return defaultValue;
+  int64_t value = s->GetInt(key, defaultValue);
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    LogProblem(key, "the stored int is out of range; the default is used");
+    return defaultValue;
+  }
+  return static_cast<int>(value);
 }
 
 void PrefsUtil::SetFloat(const std::string& key, float value) {

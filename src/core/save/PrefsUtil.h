@@ -27,6 +27,7 @@ class PrefsUtil {
   static engine::KeyValueStore* Store();
 
   static void SetInt(const std::string& key, int value);
+  // The default also (logged) for a stored int outside the int range.
   static int GetInt(const std::string& key, int defaultValue = 0);
   static void SetFloat(const std::string& key, float value);
   static float GetFloat(const std::string& key, float defaultValue = 0.f);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/controller/SharedInstances.h"
 #include "core/save/GameData.h"
 #include "core/save/PrefsUtil.h"
-#include "core/controller/SharedInstances.h"
 #include "engine/base/Log.h"
 #include "rewards/RewardSource.h"
 #include "rewards/RewardType.h"
@@ -55,6 +55,29 @@ TEST_F(PrefsUtilTest, EnumValueWithoutANameIsNotStored) {
   PrefsUtil::SetEnum("reward", static_cast<RewardType>(99));
   EXPECT_FALSE(PrefsUtil::HasKey("reward"));
   EXPECT_EQ(ErrorsLogged(), 1);
+}
+
+TEST_F(PrefsUtilTest, StoredIntBeyondTheIntRangeGivesTheDefault) {
+  struct Case {
+    int64_t stored;
+    int read;
+  };
+  const Case cases[] = {
+      {1, 1},
+      {-7, -7},
+      {2147483647, 2147483647},
+      {-2147483648LL, -2147483648LL},
+      {4294967297LL, 5},  // would read as 1, a flag turned on
+      {2147483648LL, 5},
+      {-2147483649LL, 5},
+  };
+  for (const Case& c : cases) {
+    PrefsUtil::Store()->SetInt("n", c.stored);
+    EXPECT_EQ(PrefsUtil::GetInt("n", 5), c.read) << c.stored;
+  }
+  EXPECT_EQ(ErrorsLogged(), 3);
+  PrefsUtil::Store()->SetInt("flag", 4294967297LL);
+  EXPECT_FALSE(PrefsUtil::GetBool("flag", false));
 }
 
 TEST_F(PrefsUtilTest, ObjectIsStoredAsItsJsonText) {
