@@ -15,6 +15,7 @@
 #include "core/windows/WindowClasses.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Utf8.h"
@@ -372,7 +373,9 @@ json GameSession::State() const {
                 {"GameWheelToShow", MainController::GameWheelToShow.value()},
                 {"GemRewardToShow", MainController::GemRewardToShow.value()}}}};
   auto stored = PrefsUtil::GetJson(GameConst::SaveDataKey);
-  out["gameData"] = stored ? json::parse(stored->dump()) : json(nullptr);
+  std::string error;
+  auto record = stored ? engine::JsonReader::Parse<json>(stored->dump(), error) : std::nullopt;
+  out["gameData"] = record ? std::move(*record) : json(nullptr);
   json windows = Windows();
   out["windows"] = windows["windows"];
   out["queue"] = windows["queue"];
