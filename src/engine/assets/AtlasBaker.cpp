@@ -97,11 +97,12 @@ SurfacePtr Rasterise(const fs::path& file, std::string& error) {
 
 bool IsNumberArray(const json& value, size_t size) {
   return value.is_array() && value.size() == size &&
-         std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_number(); });
+         std::all_of(value.begin(), value.end(),
+                     [](const json& v) { return JsonReader::IsFloatNumber(v); });
 }
 
 std::optional<SpriteBorder> ReadBorder(const json& value) {
-  if (value.is_number() && value.get<float>() >= 0.f) {
+  if (JsonReader::IsFloatNumber(value) && value.get<float>() >= 0.f) {
     float all = value.get<float>();
     return SpriteBorder{all, all, all, all};
   }

@@ -145,7 +145,11 @@ TEST_F(AtlasBakerTest, BadSettingsAreReported) {
                         Case{R"({"dot": {"border": [1, 2]}})", "border must be"},
                         Case{R"({"dot": {"border": 9}})", "border of \"dot\" is larger"},
                         Case{R"({"dot": {"pivto": [0, 0]}})", "unknown key \"pivto\""},
-                        Case{"{\n  \"dot\": \n}", "sprites.json: line 3, column 1"}}) {
+                        Case{"{\n  \"dot\": \n}", "sprites.json: line 3, column 1"},
+                        Case{R"({"dot": {"border": 1e300}})", "border must be"},
+                        Case{R"({"dot": {"border": [1, 2, 3, -1e300]}})", "border must be"},
+                        Case{R"({"dot": {"pivot": [0, 1e300]}})", "pivot must be"},
+                        Case{R"({"dot": {"border": 1e400}})", "line 1, column"}}) {
     fs::path root = FreshOutput("atlas-settings");
     fs::create_directories(root / "src/Fixture");
     fs::copy(kFixtureSources / "Fixture/dot.svg", root / "src/Fixture/dot.svg");
@@ -170,8 +174,24 @@ TEST_F(AtlasBakerTest, DemoAtlasBakes) {
 TEST_F(AtlasBakerTest, MalformedIndexLoadsNothing) {
   fs::path root = FreshOutput("atlas-malformed");
   fs::create_directories(root / "Bad");
-  std::ofstream(root / "Bad/atlas.json") << R"({"pages": [], "sprites": [{"name": "x"}]})";
-  EXPECT_EQ(SpriteAtlas::Load("Bad", root / "Bad"), nullptr);
+  const std::string sprite = R"("name": "x", "y": 0, "w": 4, "h": 4, "border": [0, 0, 0, 0],
+                                 "pivot": [0.5, 0.5])";
+  for (std::string index :
+       {std::string(R"({"pages": [], "sprites": [{"name": "x"}]})"),
+        R"({"pages": [{"file": "page0.png"}], "sprites": [{"page": 0, "x": 1e400, )" + sprite +
+            "}]}",
+        R"({"pages": [{"file": "page0.png"}], "sprites": [{"page": 0, "x": 1e300, )" + sprite +
+            "}]}",
+        R"({"pages": [{"file": "page0.png"}], "sprites": [{"page": -1, "x": 0, )" + sprite + "}]}",
+        R"({"pages": [{"file": "page0.png"}], "sprites": [{"page": 1e30, "x": 0, )" + sprite +
+            "}]}",
+        std::string(100000, '[')}) {
+    std::ofstream(root / "Bad/atlas.json") << index;
+    EXPECT_EQ(SpriteAtlas::Load("Bad", root / "Bad"), nullptr) << index.substr(0, 120);
+  }
+  std::ofstream(root / "Bad/atlas.json")
+      << R"({"pages": [{"file": "page0.png"}], "sprites": [{"page": 0, "x": 0, )" + sprite + "}]}";
+  EXPECT_NE(SpriteAtlas::Load("Bad", root / "Bad"), nullptr) << "the same index, well formed";
   EXPECT_EQ(SpriteAtlas::Load("None", root / "None"), nullptr);
 }
 
