@@ -35,7 +35,7 @@ Engine* current_engine = nullptr;
 
 }  // namespace
 
-Engine::Engine(std::unique_ptr<Platform> platform, EngineOptions options)
+Engine::Engine(std::unique_ptr<Platform> platform, const EngineOptions& options)
     : platform_(std::move(platform)), random_(options.seed), clear_color_(options.clear_color) {
   if (current_engine)
     StopWithMessage("engine: a second engine was created while one exists (one at a time)");

@@ -34,7 +34,7 @@ struct EngineOptions {
 // One engine exists at a time; tests make a fresh one per case.
 class Engine {
  public:
-  Engine(std::unique_ptr<Platform> platform, EngineOptions options = {});
+  Engine(std::unique_ptr<Platform> platform, const EngineOptions& options = {});
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

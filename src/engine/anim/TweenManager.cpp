@@ -41,7 +41,7 @@ void TweenManager::Update(float dt, float unscaled_dt) {
   std::erase_if(nodes_, [](const auto& node) { return node->killed() || node->nested(); });
 }
 
-Tween TweenManager::Add(std::shared_ptr<TweenNode> node, Object* target) {
+Tween TweenManager::Add(const std::shared_ptr<TweenNode>& node, Object* target) {
   node->SetTarget(target);
   nodes_.push_back(node);
   return Tween(node);

@@ -108,7 +108,7 @@ class TweenManager {
   Random& random();
 
  private:
-  Tween Add(std::shared_ptr<TweenNode> node, Object* target);
+  Tween Add(const std::shared_ptr<TweenNode>& node, Object* target);
   template <class T>
   Tween AddProperty(std::function<T()> get, std::function<void(T)> set, T to, float duration,
                     Object* target);

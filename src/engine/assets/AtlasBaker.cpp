@@ -28,8 +28,9 @@ using nlohmann::json;
 
 namespace {
 
-// Bump when the output format or the rasterisation changes, so every atlas is baked again.
-constexpr int kFormatVersion = 2;
+// Bump when the output format, the packing or the rasterisation changes, so every atlas is baked
+// again.
+constexpr int kFormatVersion = 3;
 constexpr const char* kIndexFile = "atlas.json";
 constexpr const char* kSettingsFile = "sprites.json";
 
@@ -392,6 +393,7 @@ AtlasBaker::Outcome AtlasBaker::BakeAtlas(const fs::path& source, const fs::path
   std::vector<SourceSprite> sprites;
   if (!LoadSprites(source, files, packer, sprites, errors)) return Outcome::kFailed;
   std::vector<AtlasPacker::Size> sizes;
+  sizes.reserve(sprites.size());
   for (const SourceSprite& sprite : sprites) sizes.push_back({sprite.pixels->w, sprite.pixels->h});
   std::optional<AtlasPacker::Layout> layout = packer.Pack(sizes);
   if (!layout) {

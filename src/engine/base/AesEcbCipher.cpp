@@ -26,7 +26,7 @@ std::optional<std::string> Run(std::string_view input, std::string_view key, boo
                        static_cast<int>(input.size())) != 1)
     return std::nullopt;
   if (EVP_CipherFinal_ex(ctx.get(), dst + written, &final_written) != 1) return std::nullopt;
-  out.resize(static_cast<size_t>(written + final_written));
+  out.resize(static_cast<size_t>(written) + static_cast<size_t>(final_written));
   return out;
 }
 

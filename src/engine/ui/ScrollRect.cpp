@@ -186,6 +186,7 @@ void ScrollRect::MoveAfterRelease(float dt) {
   Vec2 position = content()->anchoredPosition();
   for (Axis axis : {Axis::kHorizontal, Axis::kVertical}) {
     float& speed = On(velocity_, axis);
+    // A fixed axis stops as one without inertia does. NOLINTNEXTLINE(bugprone-branch-clone)
     if (!Scrolls(axis)) {
       speed = 0.f;
     } else if (elastic_ && On(offset, axis) != 0.f) {
