@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Places sprite rectangles on as few atlas pages as it can, in shelves (rows) filled tallest
-// first. Rectangles keep `padding` pixels from each other and from the page edges, room for edge
+// Places sprite rectangles on as few atlas pages as it can, and on as little page area: tallest
+// first, each at the lowest free spot under the page's skyline, trying pages of several widths.
+// Rectangles keep `padding` pixels from each other and from the page edges, room for edge
 // extrusion.
 class AtlasPacker {
  public:
@@ -33,12 +34,18 @@ class AtlasPacker {
   bool Fits(Size size) const;
 
  private:
-  struct Shelf {
-    int page = 0;
+  // The top of the used space from x over width, left to right, covering the page's width.
+  struct Segment {
+    int x = 0;
     int y = 0;
-    int height = 0;
-    int next_x = 0;
+    int width = 0;
   };
+  using Skyline = std::vector<Segment>;
+
+  static bool IsSmaller(const Layout& a, const Layout& b);
+  Layout PackInto(const std::vector<Size>& sizes, int page_width) const;
+  std::optional<Placement> LowestSpot(const Skyline& skyline, Size size, int page_width) const;
+  void Raise(Skyline& skyline, const Placement& at, Size size) const;
 
   int max_page_size_;
   int padding_;

@@ -51,6 +51,34 @@ TEST(AtlasPackerTest, SpillsOntoMorePagesWhenFull) {
   ExpectValidLayout(sizes, *layout, 128, 2);
 }
 
+// A full-screen picture beside a logo with small chips, and a sheet of buttons, icons and bars:
+// the pages hold little more than the sprites and their padding.
+TEST(AtlasPackerTest, PagesWasteLittleArea) {
+  struct Case {
+    const char* name;
+    std::vector<Size> sizes;
+  };
+  std::vector<Size> sheet(20, Size{128, 128});
+  sheet.insert(sheet.end(), 4, Size{748, 44});
+  sheet.insert(sheet.end(), 4, Size{120, 88});
+  const Case cases[] = {
+      {"screen", {{540, 960}, {640, 480}, {200, 200}, {200, 200}, {200, 200}}},
+      {"sheet", sheet},
+  };
+  for (const Case& c : cases) {
+    AtlasPacker packer(2048, 2);
+    auto layout = packer.Pack(c.sizes);
+    ASSERT_TRUE(layout) << c.name;
+    ExpectValidLayout(c.sizes, *layout, 2048, 2);
+    ASSERT_EQ(layout->pages.size(), 1u) << c.name;
+    long used = 0;
+    for (Size size : c.sizes) used += static_cast<long>(size.width + 2) * (size.height + 2);
+    long page = static_cast<long>(layout->pages[0].width) * layout->pages[0].height;
+    EXPECT_LE(page, used * 5 / 4) << c.name << ": " << layout->pages[0].width << " x "
+                                  << layout->pages[0].height;
+  }
+}
+
 TEST(AtlasPackerTest, RejectsWhatCannotFitAnEmptyPage) {
   AtlasPacker packer(128, 2);
   EXPECT_TRUE(packer.Fits({124, 124}));
