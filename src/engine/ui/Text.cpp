@@ -13,8 +13,9 @@ namespace engine {
 
 namespace {
 
-// Glyphs larger than this many pixels per em are drawn at this size.
+// Glyphs larger than this many pixels per em are drawn at this size, and outlines no wider.
 constexpr float kMaxPixelSize = 1024.f;
+constexpr float kMaxOutlinePixels = 64.f;
 
 // Fractions of the free space left of and above the text block.
 float HorizontalFraction(TextAlignment a) {
@@ -220,11 +221,19 @@ int Text::DrawnSize(FontLibrary& fonts, Vec2 rect_size) const {
 
 int Text::FittedSize(FontLibrary& fonts, Vec2 rect_size) const {
   if (fitted_valid_ && fitted_rect_size_ == rect_size) return fitted_size_;
-  TextFitCache::Key key{fonts.serial(), text_,
-                        language_,      style_,
-                        line_spacing_,  horizontal_overflow_ == HorizontalOverflow::kWrap,
-                        rect_size.x,    rect_size.y,
-                        best_fit_min_,  best_fit_max_};
+  // Sizes that are not numbers cannot be keys: such a rect gets the smallest size.
+  if (!std::isfinite(rect_size.x) || !std::isfinite(rect_size.y)) return best_fit_min_;
+  TextFitCache::Key key;
+  key.fonts = fonts.serial();
+  key.text = text_;
+  key.language = language_;
+  key.style = style_;
+  key.line_spacing = line_spacing_;
+  key.wraps = horizontal_overflow_ == HorizontalOverflow::kWrap;
+  key.width = rect_size.x;
+  key.height = rect_size.y;
+  key.min_size = best_fit_min_;
+  key.max_size = best_fit_max_;
   TextFitCache& cache = TextFitCache::Shared();
   std::optional<int> size = cache.Find(key);
   if (!size) {
@@ -281,8 +290,8 @@ void Text::Rasterize(FontLibrary& fonts, int size, int pixel_size, Vec2 rect_siz
     truncated.KeepLinesWithin(rect_size.y);
     drawn = &truncated;
   }
-  int outline =
-      hasOutline() ? std::max(1, static_cast<int>(std::lround(outline_width_ * scale))) : 0;
+  const float outline_pixels = std::min(outline_width_ * scale, kMaxOutlinePixels);
+  int outline = hasOutline() ? std::max(1, static_cast<int>(std::lround(outline_pixels))) : 0;
   raster_ = RasterizeText(fonts, *drawn, pixel_size, HorizontalFraction(alignment_), outline,
                           std::move(raster_.texture));
   drawn_line_count_ = raster_.texture ? static_cast<int>(drawn->lines().size()) : 0;
