@@ -2,13 +2,32 @@
 
 #include <algorithm>
 
+#include "cashout/PayChannel.h"
+#include "core/controller/MainController.h"
 #include "core/device/AndroidUtil.h"
 #include "core/runtime/LogUtil.h"
-#include "core/controller/MainController.h"
 #include "core/save/PrefsUtil.h"
 #include "core/tables/records/Country_Record.h"
 
 namespace {
+
+// The payout channel of a language, for players whose country has no row.
+PayChannel LanguagePayChannel(LanguageTypeEnum language) {
+  switch (language) {
+    case LanguageTypeEnum::Japanese:
+      return PayChannel::PayPay;
+    case LanguageTypeEnum::Korean:
+      return PayChannel::Npay;
+    case LanguageTypeEnum::Hindi:
+      return PayChannel::Paytm;
+    case LanguageTypeEnum::Russian:
+      return PayChannel::Yandex;
+    case LanguageTypeEnum::Indonesian:
+      return PayChannel::OVO;
+    default:
+      return PayChannel::Paypal;
+  }
+}
 
 int NextInstanceId() {
   static int next = 0;
@@ -68,20 +87,7 @@ std::string LanguageManager::GetText(const std::string& name) const {
 std::string LanguageManager::GetPayoutName() const {
   const Country_Record* country = MainController::GetConfigRow<Country_Record>(mCountryCode);
   if (country && !country->Name().empty()) return country->Name().front();
-  switch (curLanguage.languageTypeEnum) {
-    case LanguageTypeEnum::Japanese:
-      return "PayPay";
-    case LanguageTypeEnum::Korean:
-      return "Npay";
-    case LanguageTypeEnum::Hindi:
-      return "Paytm";
-    case LanguageTypeEnum::Russian:
-      return "Yandex";
-    case LanguageTypeEnum::Indonesian:
-      return "OVO";
-    default:
-      return "Paypal";
-  }
+  return std::string(EnumName(LanguagePayChannel(curLanguage.languageTypeEnum)));
 }
 
 std::string_view LanguageManager::TextLanguageHint(LanguageTypeEnum language) {
