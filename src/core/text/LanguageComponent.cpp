@@ -1,9 +1,9 @@
 #include "core/text/LanguageComponent.h"
 
+#include "core/controller/MainController.h"
+#include "core/runtime/LogUtil.h"
 #include "core/text/LanguageManager.h"
 #include "core/text/LocalisedText.h"
-#include "core/runtime/LogUtil.h"
-#include "core/controller/MainController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 

@@ -1,8 +1,8 @@
 #include "core/text/LanguageLabel.h"
 
+#include "core/controller/MainController.h"
 #include "core/text/LanguageManager.h"
 #include "core/text/LocalisedText.h"
-#include "core/controller/MainController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 

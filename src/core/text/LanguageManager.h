@@ -6,12 +6,12 @@
 #include <unordered_map>
 
 #include "core/controller/GameConst.h"
+#include "core/controller/LazySingleton.h"
 #include "core/text/LanguageChangeEvent.h"
 #include "core/text/LanguageData.h"
 #include "core/text/LanguageEnum.h"
 #include "core/text/LanguageType.h"
 #include "core/text/LanguageTypeEnum.h"
-#include "core/controller/LazySingleton.h"
 
 // The texts of the language chosen at start-up, by key, and the player's country (remembered from
 // the first start), which decides the money form and the payout channel's name.

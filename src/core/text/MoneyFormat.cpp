@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/controller/MainController.h"
+#include "core/runtime/LogUtil.h"
+#include "core/tables/records/Country_Record.h"
 #include "core/text/FormatPlaceholders.h"
 #include "core/text/LanguageManager.h"
-#include "core/runtime/LogUtil.h"
-#include "core/controller/MainController.h"
-#include "core/tables/records/Country_Record.h"
 
 namespace {
 

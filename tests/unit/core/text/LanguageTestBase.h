@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "core/save/PrefsUtil.h"
 #include "core/controller/SharedInstances.h"
+#include "core/save/PrefsUtil.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"

@@ -2,9 +2,9 @@
 
 #include <climits>
 
+#include "core/tables/TableManager.h"
 #include "core/text/LanguageManager.h"
 #include "core/text/MoneyFormat.h"
-#include "core/tables/TableManager.h"
 #include "monetisation/PackBManager.h"
 #include "unit/core/text/LanguageTestBase.h"
 
