@@ -7,20 +7,23 @@
 
 namespace {
 
-bool AllOf(std::string_view text, int (*test)(int)) {
+bool AllLetters(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
-                     [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
+                     [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+}
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 bool IsLanguage(std::string_view part) {
-  return part.size() >= 2 && part.size() <= 3 && AllOf(part, std::isalpha);
+  return part.size() >= 2 && part.size() <= 3 && AllLetters(part);
 }
 bool IsScript(std::string_view part) {
-  return part.size() == 4 && AllOf(part, std::isalpha);
+  return part.size() == 4 && AllLetters(part);
 }
 bool IsRegion(std::string_view part) {
-  return (part.size() == 2 && AllOf(part, std::isalpha)) ||
-         (part.size() == 3 && AllOf(part, std::isdigit));
+  return (part.size() == 2 && AllLetters(part)) || (part.size() == 3 && AllDigits(part));
 }
 
 std::string Cased(std::string_view part, bool upperFirst, bool upperRest) {
