@@ -72,20 +72,19 @@ TemplateNode* FindChild(TemplateNode& node, const std::string& name) {
 
 // `parts` is the override's path; the first `depth` of them led to `node`.
 bool ApplyOverride(TemplateNode& node, std::span<const std::string> parts, size_t depth,
-                   const TemplateOverride& override, std::string& error) {
+                   const TemplateOverride& wanted, std::string& error) {
   if (depth == parts.size()) {
-    ChangeNode(node, override.change);
+    ChangeNode(node, wanted.change);
     return true;
   }
   if (TemplateNode* child = FindChild(node, parts[depth]))
-    return ApplyOverride(*child, parts, depth + 1, override, error);
+    return ApplyOverride(*child, parts, depth + 1, wanted, error);
   if (!node.template_path.empty()) {
-    node.overrides.push_back({JoinPath(parts.subspan(depth)), override.change});
+    node.overrides.push_back({JoinPath(parts.subspan(depth)), wanted.change});
     return true;
   }
   std::string parent = depth == 0 ? "the root" : "\"" + JoinPath(parts.first(depth)) + "\"";
-  error =
-      "override \"" + override.path + "\": " + parent + " has no child \"" + parts[depth] + "\"";
+  error = "override \"" + wanted.path + "\": " + parent + " has no child \"" + parts[depth] + "\"";
   return false;
 }
 
@@ -93,9 +92,9 @@ bool ApplyOverride(TemplateNode& node, std::span<const std::string> parts, size_
 
 bool ApplyTemplateOverrides(TemplateNode& root, const std::vector<TemplateOverride>& overrides,
                             std::string& error) {
-  for (const TemplateOverride& override : overrides) {
-    std::vector<std::string> parts = SplitPath(override.path);
-    if (!ApplyOverride(root, parts, 0, override, error)) return false;
+  for (const TemplateOverride& wanted : overrides) {
+    std::vector<std::string> parts = SplitPath(wanted.path);
+    if (!ApplyOverride(root, parts, 0, wanted, error)) return false;
   }
   return true;
 }

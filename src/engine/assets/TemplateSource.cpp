@@ -57,9 +57,9 @@ class TemplateParser {
       std::string where = (path.empty() ? "" : path + ": ") + "override \"" + item.key() + "\"";
       if (!IsOverridePath(item.key()))
         return Fail(where, "an override path is \"\" or names separated by '/'");
-      TemplateOverride override{item.key(), {}};
-      if (!ParseChange(item.value(), where, override.change)) return false;
-      out.overrides.push_back(std::move(override));
+      TemplateOverride entry{item.key(), {}};
+      if (!ParseChange(item.value(), where, entry.change)) return false;
+      out.overrides.push_back(std::move(entry));
     }
     return true;
   }
