@@ -1,7 +1,9 @@
 #include "FuzzSupport.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -14,10 +16,39 @@ namespace fuzz {
 
 namespace {
 
+constexpr std::string_view kScratchPrefix = "chipmerge-fuzz-";
+
 std::filesystem::path TemporaryBase() {
   std::error_code error;
   if (std::filesystem::is_directory("/dev/shm", error)) return "/dev/shm";
   return std::filesystem::temp_directory_path(error);
+}
+
+bool ProcessIsGone(const std::string& pid_text) {
+  char* end = nullptr;
+  long pid = std::strtol(pid_text.c_str(), &end, 10);
+  return pid > 0 && *end == '\0' && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// libFuzzer ends its processes in ways that skip exit handlers (time-outs, crashes, the jobs of
+// fork mode), so each process also removes the folders of the processes that are gone.
+void RemoveFoldersOfEndedProcesses(const std::filesystem::path& base) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(base, error)) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with(kScratchPrefix) && ProcessIsGone(name.substr(kScratchPrefix.size())))
+      std::filesystem::remove_all(entry.path(), error);
+  }
+}
+
+std::filesystem::path MakeScratchDir() {
+  std::filesystem::path base = TemporaryBase();
+  RemoveFoldersOfEndedProcesses(base);
+  std::filesystem::path dir = base / (std::string(kScratchPrefix) + std::to_string(getpid()));
+  std::error_code error;
+  std::filesystem::remove_all(dir, error);
+  if (!std::filesystem::create_directories(dir, error)) std::abort();
+  return dir;
 }
 
 void RemoveScratchDir() {
@@ -28,12 +59,10 @@ void RemoveScratchDir() {
 }  // namespace
 
 const std::filesystem::path& ScratchDir() {
-  static const std::filesystem::path dir = [] {
-    std::string pattern = (TemporaryBase() / "chipmerge-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    std::atexit(RemoveScratchDir);
-    return std::filesystem::path(pattern);
-  }();
+  static const std::filesystem::path dir = MakeScratchDir();
+  // Registered after `dir` is made, so it runs before `dir` is destroyed.
+  static const bool removed_at_exit = std::atexit(RemoveScratchDir) == 0;
+  (void)removed_at_exit;
   return dir;
 }
 

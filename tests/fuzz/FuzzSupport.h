@@ -18,7 +18,8 @@ class Engine;
 // and a headless engine over the shipped assets.
 namespace fuzz {
 
-// A fresh folder for this fuzzing process (in memory when /dev/shm exists), removed at exit.
+// A fresh folder for this fuzzing process (in memory when /dev/shm exists), removed at exit or,
+// when the process ends without exit handlers, by the next fuzzing process.
 const std::filesystem::path& ScratchDir();
 // Writes `content` to `file`, creating its folders; false when it cannot be written.
 bool WriteFile(const std::filesystem::path& file, std::string_view content);
