@@ -26,11 +26,12 @@ using nlohmann::json;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kMaxStepSeconds = 2.0;
 constexpr double kMaxInputSeconds = 10.0;
-// Longer lines naming a step or a screenshot are dropped rather than parsed here.
+// Longer lines are not parsed here: those that may name a step or a screenshot are dropped.
 constexpr size_t kMaxVettedLine = 1024;
 
-bool MentionsCappedCommand(std::string_view line) {
-  for (std::string_view word : {"advance", "frames", "screenshot"})
+// Also true for any escape, which could spell a command name.
+bool MayNameCappedCommand(std::string_view line) {
+  for (std::string_view word : {"advance", "frames", "screenshot", "\\u"})
     if (line.find(word) != std::string_view::npos) return true;
   return false;
 }
@@ -40,16 +41,20 @@ class StepCap {
  public:
   // The line to hand to the driver; empty to drop it.
   std::string Apply(const std::string& line) {
-    if (!MentionsCappedCommand(line)) return line;
-    if (line.size() > kMaxVettedLine) return "";
+    if (line.size() > kMaxVettedLine) return MayNameCappedCommand(line) ? "" : line;
     json command = json::parse(line, nullptr, false);
     if (!command.is_object()) return line;
     auto cmd = command.find("cmd");
     if (cmd == command.end() || !cmd->is_string()) return line;
-    if (*cmd == "advance") CapSeconds(command, "seconds", 1.0, GameSession::kMaxAdvanceSeconds);
-    if (*cmd == "frames") CapSeconds(command, "n", kFrameSeconds, GameSession::kMaxFrames);
-    if (*cmd == "screenshot" && command.contains("file"))
+    if (*cmd == "advance") {
+      CapSeconds(command, "seconds", 1.0, GameSession::kMaxAdvanceSeconds);
+    } else if (*cmd == "frames") {
+      CapSeconds(command, "n", kFrameSeconds, GameSession::kMaxFrames);
+    } else if (*cmd == "screenshot" && command.contains("file")) {
       command["file"] = (fuzz::ScratchDir() / "screenshot.png").string();
+    } else {
+      return line;  // every other command reaches the driver byte for byte
+    }
     return command.dump(-1, ' ', false, json::error_handler_t::replace);
   }
 
