@@ -10,10 +10,10 @@ void TimerManager::Add(const void* owner, bool tracks_life, engine::Weak<engine:
   if (it != _timers.end()) {
     timer = it->second.timer;
     it->second.tracks_life = tracks_life;
-    it->second.life = life;
+    it->second.life = std::move(life);
   } else {
     timer = std::make_shared<Timer>();
-    _timers[owner] = Entry{timer, tracks_life, life};
+    _timers[owner] = Entry{timer, tracks_life, std::move(life)};
     auto hooks = std::make_shared<Hooks>(*_onUpdate);
     hooks->emplace_back(owner, timer);
     _onUpdate = std::move(hooks);

@@ -27,7 +27,7 @@ std::string GroupThousands(const std::string& digits) {
   return out;
 }
 
-std::string WithSign(bool negative, std::string text) {
+std::string WithSign(bool negative, const std::string& text) {
   return negative && text != "0" ? "-" + text : text;
 }
 
