@@ -1,8 +1,8 @@
 #include "monetisation/GameSet.h"
 
 #include "core/controller/GameConst.h"
-#include "core/save/PrefsUtil.h"
 #include "core/runtime/ResLoader.h"
+#include "core/save/PrefsUtil.h"
 #include "core/windows/UIManager.h"
 
 bool GameSet::IsTestMode() {

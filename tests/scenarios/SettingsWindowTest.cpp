@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/audio/AudioManager.h"
-#include "core/runtime/EventCenter.h"
-#include "core/text/LanguageEnum.h"
 #include "core/controller/MainController.h"
+#include "core/runtime/EventCenter.h"
 #include "core/runtime/Messages.h"
+#include "core/text/LanguageEnum.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/UI_Setting.h"
 #include "engine/Engine.h"

@@ -1,8 +1,8 @@
 #include "core/audio/AudioManager.h"
 
+#include "core/audio/SoundConst.h"
 #include "core/runtime/LogUtil.h"
 #include "core/save/PrefsUtil.h"
-#include "core/audio/SoundConst.h"
 #include "engine/Engine.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/AudioSource.h"

@@ -8,9 +8,9 @@
 
 #include "core/controller/GameConst.h"
 #include "core/controller/GameStatic.h"
+#include "core/tables/TableManager.h"
 #include "core/text/LanguageEnum.h"
 #include "core/text/LanguageTypeEnum.h"
-#include "core/tables/TableManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/base/DateTime.h"
 #include "engine/scene/Component.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/device/AdIdUtil.h"
 #include "core/controller/SceneSingleton.h"
+#include "core/device/AdIdUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "sdk/AndroidBridge.h"

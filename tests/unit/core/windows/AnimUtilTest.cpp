@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/windows/AnimUtil.h"
-#include "core/text/LanguageEnum.h"
 #include "core/controller/MainController.h"
 #include "core/save/SaveManager.h"
+#include "core/text/LanguageEnum.h"
+#include "core/windows/AnimUtil.h"
 #include "core/windows/UIManager.h"
 #include "engine/ui/Text.h"
 #include "support/GameHarness.h"
