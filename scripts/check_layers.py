@@ -37,14 +37,7 @@ ENUM_HELPER = "core/runtime/EnumNames.h"
 # Core still reads the test panel, the pack-B switch and the service configuration of
 # monetisation directly; these move out of core (a hook that monetisation fills, or the classes
 # moving down).
-KNOWN_EXCEPTIONS = {
-    ("core/controller/MainController.cpp", "monetisation/GameSet.h"),
-    ("core/controller/MainController.cpp", "monetisation/PackBManager.h"),
-    ("core/device/GameUtil.cpp", "monetisation/SdkConfig.h"),
-    ("core/windows/UI_Loading.cpp", "monetisation/GameSet.h"),
-    ("core/windows/UI_Loading.cpp", "monetisation/PackBManager.h"),
-    ("core/windows/UI_Setting.cpp", "monetisation/GameSet.h"),
-}
+KNOWN_EXCEPTIONS = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.DOTALL)

@@ -33,6 +33,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "monetisation/GameMonetisation.h"
 #include "monetisation/GameSet.h"
 #include "monetisation/PackBManager.h"
 #include "sdk/AndroidBridge.h"
@@ -141,6 +142,7 @@ bool GameSession::Boot(const GameOptions& options) {
   PrefsUtil::AttachStore(std::move(store));
   ConfigureDevice(options_);
   CoreWindows::Register();
+  GameMonetisation::Install();
   WindowClasses::RegisterTemplateReaders(engine_->resources().components());
   RegisterLanguageComponents(engine_->resources().components());
   BuildStartScene();

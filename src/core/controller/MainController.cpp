@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/audio/SoundConst.h"
+#include "core/controller/MonetisationLink.h"
 #include "core/device/AdIdUtil.h"
 #include "core/device/AndroidUtil.h"
 #include "core/runtime/TimeFormat.h"
@@ -15,8 +16,6 @@
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Platform.h"
-#include "monetisation/GameSet.h"
-#include "monetisation/PackBManager.h"
 
 GameData* MainController::UserData() {
   return SaveManager::Instance().Data.get();
@@ -50,7 +49,7 @@ std::string MainController::GetTextByName(const std::string& name,
 }
 
 bool MainController::IsPackB() {
-  return PackBManager::Instance().IsPackB();
+  return MonetisationLink::Get().IsPackB();
 }
 
 bool MainController::OpenHaptic() {
@@ -96,8 +95,8 @@ LanguageTypeEnum MainController::DetectLanguage() {
   engine::Platform& platform = engine::Engine::Current().platform();
   LanguageTypeEnum language = LanguageForDevice(platform.systemLanguage(), platform.systemRegion(),
                                                 AndroidUtil::LocaleLanguage());
-  if (GameSet::IsTestMode()) language = static_cast<LanguageTypeEnum>(GameSet::CurLanguage());
-  GameSet::CurLanguageEnum = language;
+  language = MonetisationLink::Get().TestPanelLanguage().value_or(language);
+  MonetisationLink::Get().SetRunLanguage(language);
   LanguageMgr().Init(language);
   return language;
 }

@@ -4,13 +4,13 @@
 
 #include <cctype>
 
+#include "core/controller/MonetisationLink.h"
 #include "core/runtime/LogUtil.h"
 #include "core/runtime/TimeFormat.h"
 #include "core/save/SaveManager.h"
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
-#include "monetisation/SdkConfig.h"
 #include "sdk/AndroidBridge.h"
 
 float GameUtil::NotchHeight() {
@@ -68,17 +68,19 @@ void GameUtil::SendFeedbackMail() {
   const AndroidBridge& bridge = AndroidBridge::Instance();
   int android_version =
       bridge.CallStaticInt("com.Gradle.AndroidUtil", "GetAndroidVersion").value_or(0);
-  const SdkConfig::Basic& basic = SdkConfig::Instance().basic;
-  std::string subject = EscapeForMail("Question from " + basic.gameName);
+  const MonetisationLink& monetisation = MonetisationLink::Get();
+  const std::string gameName = monetisation.GameName();
+  std::string subject = EscapeForMail("Question from " + gameName);
   std::string body = "\n\n\n------------------------------------\n";
-  body += "AppName:" + basic.gameName + "\n";
+  body += "AppName:" + gameName + "\n";
   if (!data->ADID.empty()) body += "AdID:" + data->ADID + "\n";
   body += fmt::format("SPID:{}-{}\n", TimeFormat::DaysSinceRegister(), data->PlayGameTimes);
   body += "Version:" + AppVersion() + "\n";
   body += fmt::format("Model:{}({})\n---------------------------", bridge.device().model,
                       android_version);
   bool opened = engine::Engine::Current().platform().OpenUrl(
-      "mailto:" + basic.email + "?subject=" + subject + "&body=" + EscapeForMail(body));
+      "mailto:" + monetisation.FeedbackAddress() + "?subject=" + subject +
+      "&body=" + EscapeForMail(body));
   // The address and the body (with the advertising id) stay out of the log.
   if (!opened) LogUtil::Error("GameUtil: the feedback mail could not be opened");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/controller/MonetisationLink.h"
 #include "core/device/GameUtil.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/UiHelpers.h"
@@ -12,8 +13,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "monetisation/GameSet.h"
-#include "monetisation/PackBManager.h"
 
 void UI_Loading::OnInit() {
   engine::GameObject& root = gameObject();
@@ -47,11 +46,11 @@ engine::Task UI_Loading::LoadingRun() {
   float timer = 0, speed = 1;
   const float maxSpeed = loadingMaxTime / loadingMinTime;
   ShowProgress(0);
-  PackBManager& packB = PackBManager::Instance();
+  MonetisationLink& packB = MonetisationLink::Get();
   const engine::Clock& clock = engine::Engine::Current().clock();
   while (timer < loadingMaxTime) {
     co_await engine::EndOfFrame{};
-    if (speed != maxSpeed && (packB.HasRealSet() || packB.IsPackB())) {
+    if (speed != maxSpeed && (packB.HasPackBAnswer() || packB.IsPackB())) {
       speed = maxSpeed;
       if (packB.IsPackB() && mTipsText) mTipsText->SetText("");
     }
@@ -59,12 +58,12 @@ engine::Task UI_Loading::LoadingRun() {
     ShowProgress(timer);
   }
   co_await engine::NextFrame{};
-  co_await engine::Until{[] { return !GameSet::IsShowGameSet(); }};
-  packB.FinishSet();
+  co_await engine::Until{[] { return !MonetisationLink::Get().IsTestPanelShowing(); }};
+  packB.FreezePackB();
   CloseSelf(true);
   UIManager::Instance().OpenWindow("UI_Game_Merge", {}, nullptr, true);
 }
 
 void UI_Loading::OnDebugTap() {
-  if (++mNumInt >= kDebugTapsToOpenTestPanel) GameSet::Open(false);
+  if (++mNumInt >= kDebugTapsToOpenTestPanel) MonetisationLink::Get().OpenTestPanel(false);
 }

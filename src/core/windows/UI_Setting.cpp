@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/controller/MainController.h"
+#include "core/controller/MonetisationLink.h"
 #include "core/device/GameUtil.h"
 #include "core/runtime/EventCenter.h"
 #include "core/runtime/Messages.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
-#include "monetisation/GameSet.h"
 
 void UI_Setting::OnInit() {
   engine::GameObject& root = gameObject();
@@ -101,5 +101,5 @@ void UI_Setting::OnLanguageChange() {
 }
 
 void UI_Setting::OnDebugTap() {
-  if (++mNumInt == kDebugTapsToOpenTestPanel) GameSet::Open(true);
+  if (++mNumInt == kDebugTapsToOpenTestPanel) MonetisationLink::Get().OpenTestPanel(true);
 }

@@ -5,6 +5,7 @@
 #include "core/tables/TableManager.h"
 #include "core/text/LanguageManager.h"
 #include "core/text/MoneyFormat.h"
+#include "monetisation/GameMonetisation.h"
 #include "monetisation/PackBManager.h"
 #include "unit/core/text/LanguageTestBase.h"
 
@@ -57,7 +58,11 @@ TEST(MoneyFormatNumbers, FormatThousandsGroupsByThreeFromTheRight) {
 
 class MoneyFormatTest : public LanguageTestBase {
  protected:
-  static void SetPackB(bool on) { PrefsUtil::SetBool(PackBManager::kPackBKey, on); }
+  // The stored switch, read through the monetisation answers that the game installs at start-up.
+  static void SetPackB(bool on) {
+    GameMonetisation::Install();
+    PrefsUtil::SetBool(PackBManager::kPackBKey, on);
+  }
   // Starts as a player whose first start was in `region`.
   static void StartIn(const std::string& region, LanguageTypeEnum language) {
     PrefsUtil::SetString(LanguageManager::kCountryCodeKey, region);
@@ -147,6 +152,7 @@ TEST_F(MoneyFormatTest, ARegionChangeAfterTheFirstStartChangesNothing) {
 
   SharedInstances::ResetAll();
   AttachStore();
+  GameMonetisation::Install();
   TableManager::Instance().LoadAll();
   SetDeviceRegion("US");
   LanguageManager::Instance().Init(LanguageTypeEnum::English);

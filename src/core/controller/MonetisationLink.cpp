@@ -1,0 +1,37 @@
+#include "core/controller/MonetisationLink.h"
+
+#include <utility>
+
+#include "core/controller/GameStatic.h"
+
+namespace {
+
+class PlainBuild final : public MonetisationLink {
+ public:
+  bool IsPackB() const override { return false; }
+  bool HasPackBAnswer() const override { return false; }
+  void FreezePackB() override {}
+  std::optional<LanguageTypeEnum> TestPanelLanguage() const override { return std::nullopt; }
+  void SetRunLanguage(LanguageTypeEnum) override {}
+  void OpenTestPanel(bool) override {}
+  bool IsTestPanelShowing() const override { return false; }
+  std::string GameName() const override { return ""; }
+  std::string FeedbackAddress() const override { return ""; }
+};
+
+GameStatic<std::unique_ptr<MonetisationLink>>& Installed() {
+  static GameStatic<std::unique_ptr<MonetisationLink>> installed;
+  return installed;
+}
+
+}  // namespace
+
+MonetisationLink& MonetisationLink::Get() {
+  static PlainBuild plain;
+  const std::unique_ptr<MonetisationLink>& link = std::as_const(Installed()).value();
+  return link ? *link : plain;
+}
+
+void MonetisationLink::Install(std::unique_ptr<MonetisationLink> link) {
+  Installed() = std::move(link);
+}

@@ -1,0 +1,52 @@
+#include "monetisation/GameMonetisation.h"
+
+#include "engine/base/Log.h"
+#include "monetisation/GameSet.h"
+#include "monetisation/PackBManager.h"
+#include "monetisation/SdkConfig.h"
+
+void GameMonetisation::Install() {
+  MonetisationLink::Install(std::make_unique<GameMonetisation>());
+}
+
+bool GameMonetisation::IsPackB() const {
+  return PackBManager::Instance().IsPackB();
+}
+
+bool GameMonetisation::HasPackBAnswer() const {
+  return PackBManager::Instance().HasRealSet();
+}
+
+void GameMonetisation::FreezePackB() {
+  PackBManager::Instance().FinishSet();
+}
+
+std::optional<LanguageTypeEnum> GameMonetisation::TestPanelLanguage() const {
+  if (!GameSet::IsTestMode()) return std::nullopt;
+  int language = GameSet::CurLanguage();
+  if (language < 0 || language >= static_cast<int>(LanguageTypeEnum::LanguageTypeEnumCount)) {
+    engine::Log::Warning("test panel: stored language {} is no language of the game", language);
+    return std::nullopt;
+  }
+  return static_cast<LanguageTypeEnum>(language);
+}
+
+void GameMonetisation::SetRunLanguage(LanguageTypeEnum language) {
+  GameSet::CurLanguageEnum = language;
+}
+
+void GameMonetisation::OpenTestPanel(bool fromInGame) {
+  GameSet::Open(fromInGame);
+}
+
+bool GameMonetisation::IsTestPanelShowing() const {
+  return GameSet::IsShowGameSet();
+}
+
+std::string GameMonetisation::GameName() const {
+  return SdkConfig::Instance().basic.gameName;
+}
+
+std::string GameMonetisation::FeedbackAddress() const {
+  return SdkConfig::Instance().basic.email;
+}
