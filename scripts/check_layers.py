@@ -10,9 +10,6 @@ includes from src/ nothing but core/runtime/EnumNames.h and every top-level decl
 an enum, an EnumNameTable specialisation or a constexpr constant or function. tools/, tests/ and
 bench/ may include anything and are not checked.
 
-KNOWN_EXCEPTIONS lists includes against the rule that are still to be moved; they are reported
-but pass, and an entry that no longer occurs fails, so the list can only shrink.
-
 Exits 1 with one line per offending include ("file:line: ..."), 0 when the graph holds.
 """
 
@@ -37,8 +34,6 @@ ENUM_HELPER = "core/runtime/EnumNames.h"
 # Core still reads the test panel, the pack-B switch and the service configuration of
 # monetisation directly; these move out of core (a hook that monetisation fills, or the classes
 # moving down).
-KNOWN_EXCEPTIONS = set()
-
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.DOTALL)
 STRING = re.compile(r'"(?:\\.|[^"\\])*"')
@@ -114,8 +109,8 @@ def violation(including, included, src):
 
 
 def check(src):
-    """(problems, known exceptions seen) over every source file under src/."""
-    problems, known = [], set()
+    """The offending includes of every source file under src/."""
+    problems = []
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
             continue
@@ -128,26 +123,15 @@ def check(src):
             reason = violation(including, target, src)
             if not reason:
                 continue
-            message = f'src/{including}:{line}: includes "{included}": {reason}'
-            if (str(including), str(target)) in KNOWN_EXCEPTIONS:
-                known.add((str(including), str(target)))
-                print(f"{message} (known, to be moved)")
-            else:
-                problems.append(message)
-    return problems, known
-
-
-def stale_exceptions(known):
-    return [f"check_layers: known exception {f} -> {i} no longer occurs: remove it from the list"
-            for f, i in sorted(KNOWN_EXCEPTIONS - known)]
+            problems.append(f'src/{including}:{line}: includes "{included}": {reason}')
+    return problems
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--src", type=pathlib.Path,
                         default=pathlib.Path(__file__).resolve().parent.parent / "src")
-    problems, known = check(parser.parse_args().src)
-    problems += stale_exceptions(known)
+    problems = check(parser.parse_args().src)
     for problem in problems:
         print(problem)
     if problems:
