@@ -3,26 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <tuple>
 
 #include "core/tables/SheetChecks.h"
 #include "core/tables/SheetReader.h"
 #include "core/tables/records/AllTables.h"
-
-namespace {
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-}  // namespace
+#include "engine/assets/ReadFile.h"
 
 void TableChecker::AddRule(Rule rule) {
   _rules.push_back(std::move(rule));
@@ -36,7 +23,7 @@ TableChecker::Report TableChecker::CheckDirectory(const std::filesystem::path& d
   Report report;
   SheetChecks::Sheets sheets;
   for (const SheetSchema* schema : AllTables()) {
-    auto text = ReadFile(directory / (std::string(schema->sheetName) + ".csv"));
+    auto text = engine::ReadFile(directory / (std::string(schema->sheetName) + ".csv"));
     if (!text) {
       report.problems.push_back({schema->FileName(), 0, 0, "",
                                  fmt::format("sheet {} is missing", schema->SheetClassName())});

@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string_view>
 
 #include "core/text/LanguageEnum.h"
+#include "engine/assets/ReadFile.h"
 
 namespace {
 
@@ -60,18 +59,10 @@ std::string NameOf(LanguageTypeEnum language) {
   return std::string(EnumName(language));
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 // The object's array under `key`, or nothing (with a problem) when the file is not such a JSON.
 std::optional<json> ReadList(const std::filesystem::path& path, const char* key,
                              std::vector<std::string>& problems) {
-  std::optional<std::string> text = ReadFile(path);
+  std::optional<std::string> text = engine::ReadFile(path);
   json document = text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
   if (!text || document.is_discarded()) {
     problems.push_back(fmt::format("{}: cannot be read as JSON", path.filename().string()));
@@ -243,7 +234,7 @@ LanguageFilesCheck::Texts LanguageFilesCheck::ReadTexts(LanguageTypeEnum languag
     problems.push_back(fmt::format("{}: {} entries, expected {}", where, list->size(), kKeyCount));
   }
   // Translators edit these files by hand: one entry per line keeps a change to one key one line.
-  std::string raw = ReadFile(path).value_or("");
+  std::string raw = engine::ReadFile(path).value_or("");
   auto count = [&raw](std::string_view what) {
     size_t n = 0;
     for (size_t at = raw.find(what); at != std::string::npos; at = raw.find(what, at + 1)) ++n;
