@@ -162,23 +162,26 @@ struct ChildFailureCase {
 class ChildFailureTest : public TaskSchedulerTest,
                          public ::testing::WithParamInterface<ChildFailureCase> {};
 
+Task Failing(bool waits_first) {
+  if (waits_first) co_await NextFrame{};
+  throw std::runtime_error("chip data missing");
+}
+
+Task Nested(int depth, bool waits_first) {
+  if (depth == 1) {
+    co_await Failing(waits_first);
+  } else {
+    co_await Nested(depth - 1, waits_first);
+  }
+}
+
 TEST_P(ChildFailureTest, TheAwaitingParentReceivesTheFailureAndCanCatchIt) {
   const ChildFailureCase& c = GetParam();
   test::LogCapture capture;
   clock.BeginFrame();
-  // Lambdas, not free functions: clang 14's coverage instrumentation of the fuzz build cannot
-  // assemble some free-standing coroutines.
-  auto failing = [&]() -> Task {
-    if (c.waits_first) co_await NextFrame{};
-    throw std::runtime_error("chip data missing");
-  };
-  auto child = [&]() -> Task { co_await failing(); };
   auto parent = [&]() -> Task {
     try {
-      if (c.depth == 1)
-        co_await failing();
-      else
-        co_await child();
+      co_await Nested(c.depth, c.waits_first);
       log.push_back("carried on as if it had worked");
     } catch (const std::runtime_error& e) {
       log.push_back(std::string("caught: ") + e.what());
@@ -205,12 +208,8 @@ TEST_F(TaskSchedulerTest, AnUncaughtFailureStopsTheParentAndIsLoggedWithNameAndO
   Scene scene;
   GameObject* board = scene.CreateObject("Board");
   clock.BeginFrame();
-  auto failing = []() -> Task {
-    co_await NextFrame{};
-    throw std::runtime_error("chip data missing");
-  };
   auto cascade = [&]() -> Task {
-    co_await failing();
+    co_await Failing(true);
     log.push_back("never");
   };
   int ticks = 0;
