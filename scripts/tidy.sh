@@ -15,7 +15,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 run-clang-tidy-14 -quiet -p "$build" -j "$(nproc)" "$@" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' >"$log" || true
 grep -E -A3 '(warning|error): ' "$log" || true
-findings=$(grep -E '(warning|error): ' "$log" | sort -u | wc -l)
+findings=$({ grep -E '(warning|error): ' "$log" || true; } | sort -u | wc -l)
 if [ "$findings" -gt 0 ]; then
   echo "tidy: $findings finding(s)"
   exit 1

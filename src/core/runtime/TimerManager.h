@@ -15,6 +15,8 @@
 // A timer whose owner is a scene object goes away when that object is destroyed.
 class TimerManager : public LazySingleton<TimerManager> {
  public:
+  // The callbacks are moved on into the timer (the performance check misreads the template).
+  // NOLINTBEGIN(performance-unnecessary-value-param)
   template <class Owner>
   void AddTimer(Owner* owner, float interval, int times, std::function<void()> callback,
                 float delay = 0, std::function<void()> onCompleted = nullptr,
@@ -24,6 +26,7 @@ class TimerManager : public LazySingleton<TimerManager> {
     Add(owner, std::is_base_of_v<engine::Object, Owner>, life, interval, times, std::move(callback),
         delay, std::move(onCompleted), std::move(onRelease));
   }
+  // NOLINTEND(performance-unnecessary-value-param)
   void Tick(float dt);
   void RemoveTimer(const void* owner);
   void RemoveAllTimers();

@@ -181,6 +181,8 @@ void UIManager::CloseWindowNow(UIView* window, bool destroy) {
   FinishClose(window, nullptr, destroy, false);
 }
 
+// The hide callback is a copy: the animation that called this may be gone once it has run.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void UIManager::FinishClose(UIView* window, std::function<void()> hideCallBack, bool destroy,
                             bool withAnimation) {
   engine::Weak<UIView> weak(window);

@@ -20,9 +20,12 @@ class UIView : public engine::Component {
   virtual void OnInit() {}
   virtual void OnShow(const std::any& /*msg*/) {}
   virtual void OnHide() {}
+  // The callbacks are taken by value: an animating window keeps them until its animation ends.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   virtual void PlayShowAnim(std::function<void()> cb) {
     if (cb) cb();
   }
+  // NOLINTNEXTLINE(performance-unnecessary-value-param)
   virtual void PlayHideAnim(std::function<void()> cb) {
     if (cb) cb();
   }
