@@ -20,7 +20,7 @@ namespace {
 
 using nlohmann::json;
 
-// Canvas coordinates far beyond any screen (the canvas is 1080 x 1920 units).
+// Canvas coordinates far beyond any screen (the canvas is a few thousand units a side at most).
 constexpr double kMaxCoordinate = 1e6;
 
 json Fail(const std::string& error) {

@@ -51,7 +51,8 @@ class GameSession {
   // object under the centre when no click handler is there); otherwise `error` says why, naming
   // the object that covers the node when there is one.
   std::optional<std::string> Tap(const std::string& path, std::string& error);
-  // A pointer event at canvas coordinates (1080 x 1920 reference, origin top left).
+  // A pointer event at canvas coordinates (origin top left; the canvas is 1080 wide and at least
+  // 1920 high on tall screens, 1920 high and at least 1080 wide on wide ones).
   void Pointer(engine::PointerAction action, engine::Vec2 canvas_point);
   // Presses at `from`, moves to `to` over `frames` frames and releases (canvas coordinates).
   void Swipe(engine::Vec2 from, engine::Vec2 to, int frames = 6);
