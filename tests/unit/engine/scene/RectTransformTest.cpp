@@ -82,7 +82,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, RectTransformTest,
                                                       {0, -10},
                                                       {0, 60},
                                                       {-200, -60, 400, 60},
-                                                      {0, 90}}),
+                                                      {0, 90}},
+                                           AnchorCase{"stretch_with_insets_moved",
+                                                      {0, 0},
+                                                      {1, 1},
+                                                      {0.5f, 0.5f},
+                                                      {-10, -10},
+                                                      {-40, -60},
+                                                      {-180, -70, 360, 140},
+                                                      {-10, -10}},
+                                           AnchorCase{"top_left_corner",
+                                                      {0, 1},
+                                                      {0, 1},
+                                                      {0, 1},
+                                                      {5, -5},
+                                                      {50, 50},
+                                                      {0, -50, 50, 50},
+                                                      {-195, 95}},
+                                           AnchorCase{"bottom_right_pivot",
+                                                      {1, 0},
+                                                      {1, 0},
+                                                      {1, 0},
+                                                      {-10, 10},
+                                                      {40, 60},
+                                                      {-40, 0, 40, 60},
+                                                      {190, -90}},
+                                           AnchorCase{"left_half",
+                                                      {0, 0},
+                                                      {0.5f, 1},
+                                                      {0, 0.5f},
+                                                      {20, 0},
+                                                      {-20, 0},
+                                                      {0, -100, 180, 200},
+                                                      {-180, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RectTransformOffsets, OffsetsMoveEdgesWithoutMovingTheOthers) {
@@ -91,14 +123,18 @@ TEST(RectTransformOffsets, OffsetsMoveEdgesWithoutMovingTheOthers) {
   parent->transform().SetSizeDelta({400, 200});
   RectTransform& t = parent->CreateChild("c")->transform();
   t.SetAnchors({0, 0}, {1, 1});
+  t.SetPivot({0.25f, 0.5f});
   t.SetSizeDelta({0, 0});
   t.SetOffsetMin({10, 20});
   t.SetOffsetMax({-30, -40});
   EXPECT_EQ(t.rect().size(), (Vec2{360, 140}));
   EXPECT_EQ(t.offsetMin(), (Vec2{10, 20}));
   EXPECT_EQ(t.offsetMax(), (Vec2{-30, -40}));
+  // Edges at x -190..170, y -80..60; the pivot a quarter of the way across.
+  EXPECT_EQ(t.localPosition(), (Vec2{-100, -10}));
   t.SetSizeWithCurrentAnchors(Axis::kHorizontal, 100);
-  EXPECT_FLOAT_EQ(t.rect().width, 100);
+  EXPECT_EQ(t.size(), (Vec2{100, 140}));
+  EXPECT_EQ(t.localPosition(), (Vec2{-100, -10}));
 }
 
 TEST(RectTransformWorld, RotationScaleAndConversionsRoundTrip) {
@@ -125,6 +161,26 @@ TEST(RectTransformWorld, RotationScaleAndConversionsRoundTrip) {
   // 100x100 rect rotated 90 degrees: the bottom-left corner maps to the bottom-right on screen.
   EXPECT_NEAR(corners[0].x, 0.5f, 1e-5);
   EXPECT_NEAR(corners[0].y, -0.5f, 1e-5);
+}
+
+TEST(RectTransformWorld, WorldCornersFollowTheParentsScaleAndRotation) {
+  Scene scene;
+  GameObject* parent = scene.CreateObject("parent");
+  parent->transform().SetSizeDelta({400, 200});
+  parent->transform().SetLocalScale({2, 2});
+  parent->transform().SetLocalRotation(90);
+  RectTransform& t = parent->CreateChild("child")->transform();
+  t.SetAnchoredPosition({10, 0});
+  t.SetSizeDelta({20, 10});
+
+  auto corners = t.GetWorldCorners();
+  // In the parent's space the corners span x 0..20, y -5..5; scaled by 2 and turned, x -> y and
+  // y -> -x.
+  const Vec2 expected[] = {{10, 0}, {-10, 0}, {-10, 40}, {10, 40}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(corners[i].x, expected[i].x, 1e-4f) << i;
+    EXPECT_NEAR(corners[i].y, expected[i].y, 1e-4f) << i;
+  }
 }
 
 }  // namespace
