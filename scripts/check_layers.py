@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Checks that the include graph of src/ points one way:
 
-    engine <- sdk <- core <- {merge, rewards, cashout, monetisation} <- app
+    engine <- sdk <- core <- monetisation <- {merge, rewards, cashout} <- app
 
-A file may include headers of its own folder and of any layer below. The game subsystems may not
-include one another, and core may not include them, with one exception: an enum-only header of a
-subsystem may be included by core and by the other subsystems. A header is enum-only when it
+A file may include headers of its own folder and of any layer below: the chip game, the rewards
+and the cash-out send statistics and ask for ads through monetisation, and may not include one
+another. No file includes a subsystem above it (core includes none), with one exception: an
+enum-only header of a subsystem may be included by core and by every other subsystem. A header is enum-only when it
 includes from src/ nothing but core/runtime/EnumNames.h and every top-level declaration in it is
 an enum, an EnumNameTable specialisation or a constexpr constant or function. tools/, tests/ and
 bench/ may include anything and are not checked.
@@ -22,18 +23,15 @@ LAYERS = {
     "engine": 0,
     "sdk": 1,
     "core": 2,
-    "merge": 3,
-    "rewards": 3,
-    "cashout": 3,
     "monetisation": 3,
-    "app": 4,
+    "merge": 4,
+    "rewards": 4,
+    "cashout": 4,
+    "app": 5,
 }
-SUBSYSTEM_LAYER = 3
+SUBSYSTEMS = {"merge", "rewards", "cashout", "monetisation"}
 ENUM_HELPER = "core/runtime/EnumNames.h"
 
-# Core still reads the test panel, the pack-B switch and the service configuration of
-# monetisation directly; these move out of core (a hook that monetisation fills, or the classes
-# moving down).
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.DOTALL)
 STRING = re.compile(r'"(?:\\.|[^"\\])*"')
@@ -100,7 +98,7 @@ def violation(including, included, src):
         return None
     if LAYERS[other] < LAYERS[own]:
         return None
-    sideways = LAYERS[own] >= LAYERS["core"] and LAYERS[other] == SUBSYSTEM_LAYER
+    sideways = LAYERS[own] >= LAYERS["core"] and other in SUBSYSTEMS
     if sideways:
         if is_enum_only(included, src):
             return None

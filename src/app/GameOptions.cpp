@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/assets/ReadFile.h"
+
 std::filesystem::path GameOptions::DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     return std::filesystem::path(xdg) / "chipmerge";
@@ -45,5 +47,17 @@ bool GameOptions::ParseResolution(std::string_view text, int& width, int& height
   }
   width = w;
   height = h;
+  return true;
+}
+
+bool GameOptions::ReadSdkSettings(const std::filesystem::path& file, std::string& error) {
+  auto text = engine::ReadFile(file);
+  if (!text) {
+    error = "cannot read " + file.string();
+    return false;
+  }
+  auto parsed = SdkSettings::Parse(*text, error);
+  if (!parsed) return false;
+  sdk = std::move(*parsed);
   return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "sdk/SdkSettings.h"
 
 // How a game process is started: a window or headless, where its data lives, and what the device
 // reports about itself.
@@ -24,6 +25,7 @@ struct GameOptions {
   int android_version = 33;
   bool notch = false;
   std::map<std::string, std::string> settings;  // name -> value overrides of GameSettings
+  SdkSettings sdk;  // how the local service clients behave (--sdk-settings)
   // Searched before the built-in asset roots (tests add their own templates this way).
   std::vector<std::filesystem::path> extra_asset_roots;
 
@@ -37,4 +39,6 @@ struct GameOptions {
   // Reads "WxH" (or "WXH") with each side from kMinSide to kMaxSide; otherwise false with
   // `error` saying what is wrong.
   static bool ParseResolution(std::string_view text, int& width, int& height, std::string& error);
+  // Reads the --sdk-settings file into `sdk`; otherwise false with `error` saying what is wrong.
+  bool ReadSdkSettings(const std::filesystem::path& file, std::string& error);
 };

@@ -37,6 +37,7 @@
 #include "monetisation/GameSet.h"
 #include "monetisation/PackBManager.h"
 #include "sdk/AndroidBridge.h"
+#include "sdk/SdkServices.h"
 
 namespace {
 
@@ -140,6 +141,7 @@ bool GameSession::Boot(const GameOptions& options) {
     return false;
   }
   PrefsUtil::AttachStore(std::move(store));
+  SdkServices::Install(std::make_unique<SdkServices>(options_.sdk, options_.data_dir));
   ConfigureDevice(options_);
   CoreWindows::Register();
   GameMonetisation::Install();
@@ -174,6 +176,7 @@ void GameSession::BuildStartScene() {
 
 GameSession::~GameSession() {
   if (engine_ && !quit_) Quit();
+  SdkServices::Install(nullptr);
   engine_.reset();
   SharedInstances::ResetAll();
   engine::Log::RemoveSink(log_sink_);

@@ -86,6 +86,11 @@ int main(int argc, char** argv) {
     std::cerr << "--setting: expected name=value\n";
     return 2;
   }
+  std::string sdk_error;
+  if (!sdk_settings.empty() && !options.ReadSdkSettings(sdk_settings, sdk_error)) {
+    std::cerr << "--sdk-settings " << sdk_settings << ": " << sdk_error << "\n";
+    return 2;
+  }
   if (*seed_option) options.seed = seed;
   options.data_dir = data_dir;
 

@@ -1,0 +1,4 @@
+#include "sdk/HttpClient.h"
+
+HttpClient::HttpClient() = default;
+HttpClient::~HttpClient() = default;
