@@ -50,3 +50,33 @@ std::string GameMonetisation::GameName() const {
 std::string GameMonetisation::FeedbackAddress() const {
   return SdkConfig::Instance().basic.email;
 }
+
+void GameMonetisation::CreateAttributionReceiver() {}
+
+void GameMonetisation::InitStatistics() {}
+
+void GameMonetisation::StartPackBDecision() {}
+
+void GameMonetisation::InitAds() {}
+
+void GameMonetisation::InitPush() {}
+
+void GameMonetisation::ReportLaunch() {}
+
+void GameMonetisation::UserActed() {}
+
+void GameMonetisation::CountTouch() {}
+
+void GameMonetisation::ReportPageShown(const std::string&) {}
+
+void GameMonetisation::WindowClosing() {}
+
+bool GameMonetisation::AdCausedFocusLoss() const {
+  return false;
+}
+
+void GameMonetisation::ClearAdCausedFocusLoss() {}
+
+void GameMonetisation::ShowBackgroundInterstitial() {}
+
+void GameMonetisation::SaveStatistics() {}

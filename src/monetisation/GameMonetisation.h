@@ -2,8 +2,8 @@
 
 #include "core/controller/MonetisationLink.h"
 
-// Monetisation's answers to the application core: the pack-B switch, the test panel and the
-// service configuration.
+// Monetisation's answers to the application core: the pack-B switch, the test panel, the service
+// configuration, and the statistics and ads that start-up and the windows report to or ask for.
 class GameMonetisation final : public MonetisationLink {
  public:
   // Installs these answers for the current game.
@@ -18,4 +18,18 @@ class GameMonetisation final : public MonetisationLink {
   bool IsTestPanelShowing() const override;
   std::string GameName() const override;
   std::string FeedbackAddress() const override;
+  void CreateAttributionReceiver() override;
+  void InitStatistics() override;
+  void StartPackBDecision() override;
+  void InitAds() override;
+  void InitPush() override;
+  void ReportLaunch() override;
+  void UserActed() override;
+  void CountTouch() override;
+  void ReportPageShown(const std::string& className) override;
+  void WindowClosing() override;
+  bool AdCausedFocusLoss() const override;
+  void ClearAdCausedFocusLoss() override;
+  void ShowBackgroundInterstitial() override;
+  void SaveStatistics() override;
 };

@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/EventSystem.h"
 
 GameData* MainController::UserData() {
   return SaveManager::Instance().Data.get();
@@ -83,6 +84,7 @@ void MainController::PlayHapticTick() {
 
 void MainController::SaveAll() {
   SaveManager::Instance().Save();
+  MonetisationLink::Get().SaveStatistics();
 }
 
 LanguageTypeEnum MainController::LanguageForDevice(const std::string& systemLanguage,
@@ -108,10 +110,13 @@ bool MainController::IsBackgroundInterstitialDue(bool rewardedAdCausedTheAbsence
 
 void MainController::Awake() {
   AdIdUtil::Request();
+  MonetisationLink::Get().CreateAttributionReceiver();
 }
 
 void MainController::Start() {
   InitManagers();
+  MonetisationLink::Get().ReportLaunch();
+  OpenWindow<UI_Loading>({}, nullptr, true);
 }
 
 void MainController::InitManagers() {
@@ -120,10 +125,16 @@ void MainController::InitManagers() {
   UIMgr().InitLayers(transform());
   AudioMgr().InitAudio();
   SaveManager::Instance().Load();
-  OpenWindow<UI_Loading>({}, nullptr, true);
+  MonetisationLink& monetisation = MonetisationLink::Get();
+  monetisation.InitStatistics();
+  monetisation.StartPackBDecision();
+  monetisation.InitAds();
+  monetisation.InitPush();
 }
 
 void MainController::Update(float dt) {
+  if (UIMgr().UiCanvas() && engine::Engine::Current().eventSystem().primaryPressedThisFrame())
+    MonetisationLink::Get().CountTouch();
   TimerManager::Instance().Tick(dt);
   // Unscaled, so the once-a-second save also runs while the game's time is stopped.
   SaveManager::Instance().Tick(engine::Engine::Current().clock().unscaledDeltaTime());
@@ -133,7 +144,12 @@ void MainController::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) {
     LeaveTime = TimeFormat::Now();
     SaveAll();
+    return;
   }
+  MonetisationLink& monetisation = MonetisationLink::Get();
+  if (IsBackgroundInterstitialDue(monetisation.AdCausedFocusLoss()))
+    monetisation.ShowBackgroundInterstitial();
+  monetisation.ClearAdCausedFocusLoss();
 }
 
 void MainController::OnApplicationPause(bool paused) {

@@ -17,6 +17,20 @@ class PlainBuild final : public MonetisationLink {
   bool IsTestPanelShowing() const override { return false; }
   std::string GameName() const override { return ""; }
   std::string FeedbackAddress() const override { return ""; }
+  void CreateAttributionReceiver() override {}
+  void InitStatistics() override {}
+  void StartPackBDecision() override {}
+  void InitAds() override {}
+  void InitPush() override {}
+  void ReportLaunch() override {}
+  void UserActed() override {}
+  void CountTouch() override {}
+  void ReportPageShown(const std::string&) override {}
+  void WindowClosing() override {}
+  bool AdCausedFocusLoss() const override { return false; }
+  void ClearAdCausedFocusLoss() override {}
+  void ShowBackgroundInterstitial() override {}
+  void SaveStatistics() override {}
 };
 
 GameStatic<std::unique_ptr<MonetisationLink>>& Installed() {

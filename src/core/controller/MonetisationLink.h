@@ -7,9 +7,10 @@
 #include "core/text/LanguageTypeEnum.h"
 
 // What the application core asks of the monetisation subsystem, which is built on top of it: the
-// pack-B switch, the hidden test panel and the game's name from the service configuration. The
-// application installs monetisation's answers at start-up; until then core sees a plain build
-// (pack B off, no answer awaited, no test panel).
+// pack-B switch, the hidden test panel, the game's name from the service configuration, and the
+// statistics and ads that start-up, the window manager and the frame loop report to or ask for.
+// The application installs monetisation's answers at start-up; until then core sees a plain build
+// (pack B off, no answer awaited, no test panel, nothing reported, no ads).
 class MonetisationLink {
  public:
   virtual ~MonetisationLink() = default;
@@ -32,6 +33,33 @@ class MonetisationLink {
   // The game's name and the feedback address in the service configuration.
   virtual std::string GameName() const = 0;
   virtual std::string FeedbackAddress() const = 0;
+
+  // Start-up, in the order the application controller calls them: the attribution receiver at
+  // creation; statistics, the pack-B decision and ads once the player record is loaded; push
+  // last; then the launch is reported.
+  virtual void CreateAttributionReceiver() = 0;
+  virtual void InitStatistics() = 0;
+  virtual void StartPackBDecision() = 0;
+  virtual void InitAds() = 0;
+  virtual void InitPush() = 0;
+  virtual void ReportLaunch() = 0;
+
+  // The player did something that changes the screen (a window opens or closes, a button is
+  // bound, a hidden tap counter counts): a suspected stuck screen is over.
+  virtual void UserActed() = 0;
+  virtual void CountTouch() = 0;
+  virtual void ReportPageShown(const std::string& className) = 0;
+  // A window closes: the banner hides.
+  virtual void WindowClosing() = 0;
+
+  // The game itself showed a full-screen ad since the flag was last cleared (its focus loss is
+  // not a trip to the background).
+  virtual bool AdCausedFocusLoss() const = 0;
+  virtual void ClearAdCausedFocusLoss() = 0;
+  virtual void ShowBackgroundInterstitial() = 0;
+
+  // Saves what the statistics keep across runs (focus loss, pause, quit).
+  virtual void SaveStatistics() = 0;
 
   // The installed answers, or a plain build's.
   static MonetisationLink& Get();

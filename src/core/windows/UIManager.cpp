@@ -1,5 +1,6 @@
 #include "core/windows/UIManager.h"
 
+#include "core/controller/MonetisationLink.h"
 #include "core/device/GameUtil.h"
 #include "core/runtime/LogUtil.h"
 #include "core/runtime/ResLoader.h"
@@ -101,6 +102,7 @@ void UIManager::PreloadConfiguredWindows() {
 
 UIView* UIManager::OpenWindow(const std::string& className, std::any msg,
                               std::function<void()> showCallBack, bool delay) {
+  MonetisationLink::Get().UserActed();
   UIView* view = mUiViewDic.count(className) ? mUiViewDic[className].Get() : nullptr;
   if (!view) {
     if (UIView* preloaded =
@@ -120,6 +122,7 @@ UIView* UIManager::OpenWindow(const std::string& className, std::any msg,
     view->gameObject().SetActive(false);
   }
   if (IsRefusedSingle(view, className)) return nullptr;
+  MonetisationLink::Get().ReportPageShown(className);
   if (ShouldQueue(view, delay)) {
     mDelayUIs.push_back({className, std::move(showCallBack), std::move(msg)});
     return nullptr;
@@ -166,6 +169,7 @@ void UIManager::CloseWindow(const std::string& className, std::function<void()> 
 
 void UIManager::CloseWindow(UIView* window, std::function<void()> hideCallBack, bool destroy) {
   if (!window) return;
+  ReportClosing();
   auto& stack = Stack(window->Layer());
   if (!stack.empty()) stack.pop_back();
   engine::Weak<UIView> weak(window);
@@ -176,9 +180,16 @@ void UIManager::CloseWindow(UIView* window, std::function<void()> hideCallBack, 
 
 void UIManager::CloseWindowNow(UIView* window, bool destroy) {
   if (!window) return;
+  ReportClosing();
   auto& stack = Stack(window->Layer());
   if (!stack.empty()) stack.pop_back();
   FinishClose(window, nullptr, destroy, false);
+}
+
+void UIManager::ReportClosing() {
+  MonetisationLink& monetisation = MonetisationLink::Get();
+  monetisation.UserActed();
+  monetisation.WindowClosing();
 }
 
 // The hide callback is a copy: the animation that called this may be gone once it has run.

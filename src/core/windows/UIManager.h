@@ -70,6 +70,8 @@ class UIManager : public LazySingleton<UIManager> {
   bool IsRefusedSingle(UIView* view, const std::string& className) const;
   bool ShouldQueue(UIView* view, bool delay) const;
   void Show(UIView* view, const std::any& msg, std::function<void()> showCallBack);
+  // Statistics hear of the player's action and the banner hides.
+  void ReportClosing();
   void FinishClose(UIView* window, std::function<void()> hideCallBack, bool destroy,
                    bool withAnimation);
   std::vector<engine::Weak<UIView>>& Stack(UILayer layer) { return mCurLayers[layer]; }

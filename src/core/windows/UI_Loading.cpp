@@ -65,5 +65,6 @@ engine::Task UI_Loading::LoadingRun() {
 }
 
 void UI_Loading::OnDebugTap() {
+  MonetisationLink::Get().UserActed();
   if (++mNumInt >= kDebugTapsToOpenTestPanel) MonetisationLink::Get().OpenTestPanel(false);
 }

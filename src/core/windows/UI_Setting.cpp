@@ -101,5 +101,6 @@ void UI_Setting::OnLanguageChange() {
 }
 
 void UI_Setting::OnDebugTap() {
+  MonetisationLink::Get().UserActed();
   if (++mNumInt == kDebugTapsToOpenTestPanel) MonetisationLink::Get().OpenTestPanel(true);
 }

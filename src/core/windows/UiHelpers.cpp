@@ -1,12 +1,14 @@
 #include "core/windows/UiHelpers.h"
 
 #include "core/controller/MainController.h"
+#include "core/controller/MonetisationLink.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/Button.h"
 
 void AddClick(engine::Button& button, std::function<void()> action) {
+  MonetisationLink::Get().UserActed();
   button.onClick().AddListener(std::move(action));
   button.onClick().AddListener([] { MainController::PlayClickSound(); });
 }

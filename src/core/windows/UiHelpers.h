@@ -9,7 +9,8 @@ namespace engine {
 class Button;
 }
 
-// Binds a click action followed by the click sound, so every bound button clicks audibly.
+// Binds a click action followed by the click sound, so every bound button clicks audibly. Binding
+// counts as the player acting for the stuck-screen report.
 void AddClick(engine::Button& button, std::function<void()> action);
 // Deactivates the button's object and re-activates it after `seconds` of real time.
 void HideForSeconds(engine::Button& button, float seconds);

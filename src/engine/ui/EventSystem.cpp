@@ -120,10 +120,13 @@ void EventSystem::Process(const std::vector<InputEvent>& events,
                           const std::vector<Canvas*>& canvases) {
   SetCanvases(canvases);
   if (!selected()) selected_.Reset();
+  primary_pressed_this_frame_ = false;
   for (const InputEvent& event : events) {
-    if (const auto* pointer = std::get_if<PointerEvent>(&event))
+    if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
+      if (pointer->action == PointerAction::kDown && pointer->pointer_id == 0)
+        primary_pressed_this_frame_ = true;
       HandlePointer(*pointer);
-    else if (const auto* key = std::get_if<KeyEvent>(&event))
+    } else if (const auto* key = std::get_if<KeyEvent>(&event))
       HandleKey(*key);
     else if (const auto* text = std::get_if<TextInputEvent>(&event))
       HandleText(*text);

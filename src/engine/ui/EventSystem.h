@@ -58,6 +58,8 @@ class EventSystem {
   std::vector<RaycastHit> Raycast(Vec2 screen_pixel, const std::vector<Canvas*>& canvases) const;
   // The object that a click at this pixel would go to now, or nullptr.
   GameObject* ClickTargetAt(Vec2 screen_pixel) const;
+  // The primary pointer went down in this frame's events (whatever it hit).
+  bool primaryPressedThisFrame() const { return primary_pressed_this_frame_; }
   // The object whose click handlers ran last, while it exists.
   GameObject* lastClickTarget() const { return last_click_target_.Get(); }
 
@@ -114,6 +116,7 @@ class EventSystem {
   Weak<GameObject> last_click_target_;
   float drag_threshold_ = kDefaultDragThreshold;
   bool input_blocked_ = false;
+  bool primary_pressed_this_frame_ = false;
 };
 
 }  // namespace engine
