@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "core/runtime/EnumNames.h"
+
+// A statistics event; the value's name is the event name sent to the analytics service.
+enum class StaEvent {
+  ad_inventory = 0,
+  ad_impression = 1,
+  ad_click = 2,
+  ad_imp = 3,
+  open = 4,
+  packb = 5,
+  ad = 6,
+  noads = 7,
+  start_ad = 8,
+  stage_start = 9,
+  stage_end = 10,
+  ninebox = 11,
+  newbie_id = 12,
+  wheel = 13,
+  wheel_start = 14,
+  wheel_end = 15,
+  redeem = 16,
+  done_redeem = 17,
+  fb_click = 18,
+  fb_ok = 19,
+  item = 20,
+  show_page = 21,
+  giveaways = 22,
+  fourbox = 23,
+  maybe_bug = 24,
+  bug_recover = 25,
+  clear_up = 26,
+  packc = 27,
+  enter_ninebox = 28,
+  leave_ninebox = 29,
+  enter_fourbox = 30,
+  leave_fourbox = 31,
+  round_start = 32,
+  round_end = 33,
+  guide = 34,
+  show_h5 = 35,
+  click_h5 = 36,
+  leave_h5 = 37,
+};
+
+template <>
+struct EnumNameTable<StaEvent> {
+  static constexpr std::array<std::pair<StaEvent, std::string_view>, 38> entries{{
+      {StaEvent::ad_inventory, "ad_inventory"},
+      {StaEvent::ad_impression, "ad_impression"},
+      {StaEvent::ad_click, "ad_click"},
+      {StaEvent::ad_imp, "ad_imp"},
+      {StaEvent::open, "open"},
+      {StaEvent::packb, "packb"},
+      {StaEvent::ad, "ad"},
+      {StaEvent::noads, "noads"},
+      {StaEvent::start_ad, "start_ad"},
+      {StaEvent::stage_start, "stage_start"},
+      {StaEvent::stage_end, "stage_end"},
+      {StaEvent::ninebox, "ninebox"},
+      {StaEvent::newbie_id, "newbie_id"},
+      {StaEvent::wheel, "wheel"},
+      {StaEvent::wheel_start, "wheel_start"},
+      {StaEvent::wheel_end, "wheel_end"},
+      {StaEvent::redeem, "redeem"},
+      {StaEvent::done_redeem, "done_redeem"},
+      {StaEvent::fb_click, "fb_click"},
+      {StaEvent::fb_ok, "fb_ok"},
+      {StaEvent::item, "item"},
+      {StaEvent::show_page, "show_page"},
+      {StaEvent::giveaways, "giveaways"},
+      {StaEvent::fourbox, "fourbox"},
+      {StaEvent::maybe_bug, "maybe_bug"},
+      {StaEvent::bug_recover, "bug_recover"},
+      {StaEvent::clear_up, "clear_up"},
+      {StaEvent::packc, "packc"},
+      {StaEvent::enter_ninebox, "enter_ninebox"},
+      {StaEvent::leave_ninebox, "leave_ninebox"},
+      {StaEvent::enter_fourbox, "enter_fourbox"},
+      {StaEvent::leave_fourbox, "leave_fourbox"},
+      {StaEvent::round_start, "round_start"},
+      {StaEvent::round_end, "round_end"},
+      {StaEvent::guide, "guide"},
+      {StaEvent::show_h5, "show_h5"},
+      {StaEvent::click_h5, "click_h5"},
+      {StaEvent::leave_h5, "leave_h5"},
+  }};
+};
