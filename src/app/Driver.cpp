@@ -15,6 +15,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/storage/KeyValueStore.h"
+#include "sdk/SdkServices.h"
+#include "sdk/ServiceEventLog.h"
 
 namespace {
 
@@ -89,6 +91,16 @@ std::string LineExcerpt(const std::string& line) {
   return engine::Utf8::Repaired(std::string_view(line).substr(0, kMaxEcho)) + "...";
 }
 
+// The optional "since" of "log" and "events": 0 when absent.
+bool ReadSince(const json& c, int64_t& since) {
+  since = 0;
+  auto it = c.find("since");
+  if (it == c.end()) return true;
+  if (!it->is_number_integer()) return false;
+  since = it->get<int64_t>();
+  return true;
+}
+
 }  // namespace
 
 void Driver::Run(std::istream& in, std::ostream& out) {
@@ -141,6 +153,7 @@ json Driver::Handle(const json& c, bool& quit) {
   if (cmd == "focus") return Focus(c);
   if (cmd == "pause") return PauseCommand(c);
   if (cmd == "log") return Log(c);
+  if (cmd == "events") return Events(c);
   if (cmd == "quit") {
     session_.Quit();
     quit = true;
@@ -263,10 +276,7 @@ json Driver::PauseCommand(const json& c) {
 
 json Driver::Log(const json& c) {
   int64_t since = 0;
-  if (auto it = c.find("since"); it != c.end()) {
-    if (!it->is_number_integer()) return Fail("\"since\" must be an integer");
-    since = it->get<int64_t>();
-  }
+  if (!ReadSince(c, since)) return Fail("\"since\" must be an integer");
   static const char* kLevels[] = {"debug", "info", "warning", "error"};
   json lines = json::array();
   for (const auto& line : engine::Log::LinesSince(since))
@@ -274,4 +284,18 @@ json Driver::Log(const json& c) {
                      {"level", kLevels[static_cast<int>(line.level)]},
                      {"text", engine::Utf8::Repaired(line.text)}});
   return {{"ok", true}, {"lines", lines}};
+}
+
+json Driver::Events(const json& c) {
+  int64_t since = 0;
+  if (!ReadSince(c, since)) return Fail("\"since\" must be an integer");
+  json events = json::array();
+  for (const auto& entry : SdkServices::Current().sentEvents().Since(since)) {
+    json event = {{"index", entry.index},
+                  {"kind", ServiceEventLog::KindName(entry.kind)},
+                  {"name", engine::Utf8::Repaired(entry.name)}};
+    if (entry.kind == ServiceEventLog::Kind::kStatistics) event["properties"] = entry.properties;
+    events.push_back(std::move(event));
+  }
+  return {{"ok", true}, {"events", events}};
 }

@@ -32,6 +32,7 @@ class Driver {
   nlohmann::json Focus(const nlohmann::json& c);
   nlohmann::json PauseCommand(const nlohmann::json& c);
   nlohmann::json Log(const nlohmann::json& c);
+  nlohmann::json Events(const nlohmann::json& c);
 
   GameSession& session_;
 };
