@@ -4,6 +4,7 @@
 #include "monetisation/GameSet.h"
 #include "monetisation/PackBManager.h"
 #include "monetisation/SdkConfig.h"
+#include "monetisation/StaManager.h"
 
 void GameMonetisation::Install() {
   MonetisationLink::Install(std::make_unique<GameMonetisation>());
@@ -53,7 +54,9 @@ std::string GameMonetisation::FeedbackAddress() const {
 
 void GameMonetisation::CreateAttributionReceiver() {}
 
-void GameMonetisation::InitStatistics() {}
+void GameMonetisation::InitStatistics() {
+  StaManager::Instance().Init();
+}
 
 void GameMonetisation::StartPackBDecision() {}
 
@@ -61,13 +64,21 @@ void GameMonetisation::InitAds() {}
 
 void GameMonetisation::InitPush() {}
 
-void GameMonetisation::ReportLaunch() {}
+void GameMonetisation::ReportLaunch() {
+  StaManager::Instance().SendOpen();
+}
 
-void GameMonetisation::UserActed() {}
+void GameMonetisation::UserActed() {
+  StaManager::Instance().CheckBugRecover();
+}
 
-void GameMonetisation::CountTouch() {}
+void GameMonetisation::CountTouch() {
+  StaManager::Instance().CountTouch();
+}
 
-void GameMonetisation::ReportPageShown(const std::string&) {}
+void GameMonetisation::ReportPageShown(const std::string& className) {
+  StaManager::Instance().SendShowPage(className);
+}
 
 void GameMonetisation::WindowClosing() {}
 
@@ -79,4 +90,6 @@ void GameMonetisation::ClearAdCausedFocusLoss() {}
 
 void GameMonetisation::ShowBackgroundInterstitial() {}
 
-void GameMonetisation::SaveStatistics() {}
+void GameMonetisation::SaveStatistics() {
+  StaManager::Instance().SaveAfInfo();
+}
