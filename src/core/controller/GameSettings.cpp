@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 GameSettings::GameSettings()
-    : defaults_{{kSdkConfigPassword, "kdorupsn48157396"}, {kTestPanelCode, "cmg"}} {}
+    : defaults_{{kSdkConfigPassword, "kdorupsn48157396"},
+                {kTestPanelCode, "cmg"},
+                {kTimeServerHost, "pool.ntp.org"}} {}
 
 std::string GameSettings::Get(const std::string& name) const {
   if (auto it = overrides_.find(name); it != overrides_.end()) return it->second;
