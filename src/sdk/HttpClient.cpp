@@ -97,6 +97,23 @@ size_t HttpClient::pendingCount() const {
   return state_->transfers.size();
 }
 
+std::string HttpClient::EscapeQueryValue(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (unsigned char c : text) {
+    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      escaped += static_cast<char>(c);
+    } else {
+      escaped += '%';
+      escaped += kHex[c >> 4];
+      escaped += kHex[c & 0xF];
+    }
+  }
+  return escaped;
+}
+
 void HttpClient::StartPollingUnlessRunning() {
   if (state_->polling) return;
   if (!engine::Engine::HasCurrent()) {

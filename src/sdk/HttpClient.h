@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -44,6 +45,10 @@ class HttpClient {
   // Drops the request without its callback; nothing happens for an id that is not pending.
   void Cancel(uint64_t id);
   size_t pendingCount() const;
+
+  // `text` made safe as one value of a URL query: every byte but letters, digits and "-._~"
+  // percent-encoded.
+  static std::string EscapeQueryValue(std::string_view text);
 
  private:
   struct State;

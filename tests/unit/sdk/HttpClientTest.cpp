@@ -178,4 +178,15 @@ TEST_F(HttpClientTest, ACallbackMaySendTheNextRequest) {
   EXPECT_EQ(bodies, "12");
 }
 
+TEST(HttpClientEscapeTest, QueryValuesKeepOnlyUnreservedCharacters) {
+  struct Case {
+    const char* text;
+    const char* escaped;
+  };
+  for (const Case& c : {Case{"chipmerge", "chipmerge"}, Case{"1.0.0-rc_1~", "1.0.0-rc_1~"},
+                        Case{"a b&c=d", "a%20b%26c%3Dd"}, Case{"x/?#%+", "x%2F%3F%23%25%2B"},
+                        Case{"\xc3\xa9", "%C3%A9"}, Case{"", ""}})
+    EXPECT_EQ(HttpClient::EscapeQueryValue(c.text), c.escaped) << c.text;
+}
+
 }  // namespace
