@@ -5,6 +5,7 @@
 #include "core/controller/MonetisationLink.h"
 #include "core/device/AdIdUtil.h"
 #include "core/device/AndroidUtil.h"
+#include "core/effects/TipsManager.h"
 #include "core/runtime/TimeFormat.h"
 #include "core/runtime/TimerManager.h"
 #include "core/save/PrefsUtil.h"
@@ -80,6 +81,10 @@ void MainController::PlaySettlementSound() {
 
 void MainController::PlayHapticTick() {
   if (OpenHaptic()) engine::Engine::Current().platform().Vibrate(10, 0.3f);
+}
+
+void MainController::ShowTip(const std::string& text, float duration) {
+  TipsManager::Instance().ShowTip(text, duration);
 }
 
 void MainController::SaveAll() {

@@ -85,6 +85,8 @@ class MainController : public engine::Component {
   static void PlayClickSound();
   static void PlaySettlementSound();
   static void PlayHapticTick();
+  // A toast with the tips manager's fixed timing; `duration` has no effect.
+  static void ShowTip(const std::string& text, float duration = 1);
   static void SaveAll();
 
   // The language for a device: its system language and region, and the Android locale's
