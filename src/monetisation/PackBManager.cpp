@@ -106,7 +106,9 @@ engine::Task PackBManager::MainSetPackBAsync() {
   auto answer = std::make_shared<std::optional<HttpResponse>>();
   SdkServices::Current().http().Send(
       std::move(request), [answer](const HttpResponse& response) { *answer = response; });
-  co_await engine::Until{[answer] { return answer->has_value(); }};
+  // A named awaitable: gcc 12 frees a temporary one whose condition captures twice.
+  engine::Until answered{[answer] { return answer->has_value(); }};
+  co_await answered;
 
   const HttpResponse& response = **answer;
   if (!response.ok) {
