@@ -2,13 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "core/controller/GameSettings.h"
 #include "core/controller/MainController.h"
+#include "core/device/GameUtil.h"
 #include "core/runtime/LogUtil.h"
 #include "core/runtime/TimeFormat.h"
 #include "core/save/GameData.h"
 #include "core/save/PrefsUtil.h"
 #include "core/tables/records/UserGroup_Record.h"
+#include "monetisation/AfEventTracker.h"
 #include "monetisation/PackBManager.h"
+#include "sdk/AnalyticsClient.h"
+#include "sdk/SdkServices.h"
 
 namespace {
 
@@ -41,9 +46,29 @@ std::string PlayerGroupId() {
   return {};
 }
 
+// The player's totals at the first start; the group is the one the record names.
+nlohmann::ordered_json FirstStartProperties() {
+  const GameData* data = MainController::UserData();
+  return nlohmann::ordered_json{{"total_gold", data ? data->Gold : 0},
+                                {"total_crash", data ? data->Cash : 0},
+                                {"total_amazon", data ? data->Amazon : 0},
+                                {"total_gameplaytimes", data ? data->MoveStep / 3 : 0},
+                                {"group_id", data ? data->GroupId : std::string()}};
+}
+
 }  // namespace
 
 void StaManager::Init() {
+  AnalyticsClient& analytics = SdkServices::Current().analytics();
+  analytics.CalibrateTime(GameSettings::Instance().Get(GameSettings::kTimeServerHost));
+  const std::string group_id = PlayerGroupId();
+  analytics.SetSuperProperties(nlohmann::ordered_json{
+      {"channel", "GP"}, {"group_id", group_id}, {"app_version", GameUtil::AppVersion()}});
+  analytics.SetUserProperties(nlohmann::ordered_json{{"group_id", group_id}});
+  analytics.EnableAutoTrack(AnalyticsClient::kAllAutoTrack);
+  analytics.TrackFirst("USER_FIRST", FirstStartProperties());
+  analytics.Flush();
+  AfEventTracker::Instance().Init();
   mHasInit = true;
 }
 
@@ -53,6 +78,9 @@ void StaManager::SendEvent(StaEvent eventType) {
   AddCommonProperties();
   std::string name(EnumName(eventType));
   LogUtil::Info("发送事件" + name);
+  AnalyticsClient& analytics = SdkServices::Current().analytics();
+  analytics.Track(name, mProperties);
+  analytics.Flush();
   mProperties = nlohmann::ordered_json::object();
 }
 
@@ -81,16 +109,19 @@ void StaManager::SendAdInventory(const std::string& type) {
 void StaManager::SendAdImpression(const std::string& type) {
   mProperties["ad_type"] = type;
   SendEvent(StaEvent::ad_impression);
+  AfEventTracker::Instance().OnImpression(type);
 }
 
 void StaManager::SendAdClick(const std::string& type) {
   mProperties["ad_type"] = type;
   SendEvent(StaEvent::ad_click);
+  AfEventTracker::Instance().OnClick(type);
 }
 
 void StaManager::SendAdRevenue(const std::string& type, const std::string& networkName,
                                const std::string& placement, double revenue,
                                const std::string& adUnitIdentifier) {
+  AfEventTracker::Instance().OnRevenue(type, revenue);
   mProperties["NetworkFirmId"] = networkName;
   mProperties["NetworkPlacementId"] = placement;
   mProperties["Revenue"] = revenue;
@@ -116,12 +147,14 @@ void StaManager::SendStartAd(int isRv, const std::string& placement) {
 }
 
 void StaManager::SendOpen() {
+  AfEventTracker::Instance().OnOpen();
   SendEvent(StaEvent::open);
 }
 
 void StaManager::SendPackB() {
   if (!mHasInit || HasSetPackB()) return;
   SetHasSetPackB();
+  AfEventTracker::Instance().OnPackB();
   SendEvent(StaEvent::packb);
   if (PackBManager::Instance().IsSetOver()) SendEvent(StaEvent::packc);
 }
@@ -304,7 +337,9 @@ std::string StaManager::LastEventsText() const {
   return text;
 }
 
-void StaManager::SaveAfInfo() {}
+void StaManager::SaveAfInfo() {
+  AfEventTracker::Instance().Save();
+}
 
 bool StaManager::HasSetPackB() const {
   return PrefsUtil::GetBool(kPackBSentKey, false);
