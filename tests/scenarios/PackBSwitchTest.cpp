@@ -12,7 +12,10 @@
 #include "core/device/GameUtil.h"
 #include "core/save/PrefsUtil.h"
 #include "core/windows/UIManager.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "monetisation/AppsFlyerManager.h"
 #include "monetisation/GameSet.h"
 #include "monetisation/PackBManager.h"
@@ -172,6 +175,24 @@ TEST_F(PackBSwitchTest, WithTheTestModeOnTheToggleDecidesAtEveryReadAndNothingIs
   GameSet::SetIsABTestMode(true);
   EXPECT_TRUE(PackBManager::Instance().IsPackB());
   EXPECT_TRUE(PackBEvents().empty());
+  EXPECT_FALSE(StoredPackB());
+}
+
+TEST_F(PackBSwitchTest, ConversionDataWithoutAStatusIsNoAnswer) {
+  GameHarness game(Options(std::nullopt));
+  Play(game, 0.5);
+  engine::GameObject* object = engine::Engine::Current().scene().Find("AppsFlyerObject");
+  ASSERT_NE(object, nullptr);
+  auto* receiver = object->GetComponent<AppsFlyerManager>();
+  ASSERT_NE(receiver, nullptr);
+  for (const char* data : {"not json", "{}", R"({"af_status":null})", R"({"af_status":""})"}) {
+    receiver->onConversionDataSuccess(data);
+    EXPECT_FALSE(StoredPackB()) << data;
+    EXPECT_FALSE(PackBManager::Instance().HasRealSet()) << data;
+    EXPECT_EQ(AppsFlyerManager::CurResult.value(), "") << data;
+  }
+  receiver->onConversionDataSuccess(R"({"af_status":"Organic"})");
+  EXPECT_TRUE(PackBManager::Instance().HasRealSet());
   EXPECT_FALSE(StoredPackB());
 }
 
