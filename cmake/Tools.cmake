@@ -2,6 +2,7 @@
 # against only what it uses, so that a change in the game does not rebuild the build-time tools
 # (nor rerun the sound synthesis or atlas baking).
 set(atlas_baker_LIBRARIES engine)
+set(events_log_LIBRARIES chipmerge_app)
 set(sound_synth_LIBRARIES engine)
 set(sdk_config_LIBRARIES game)
 set(table_checker_LIBRARIES game)
