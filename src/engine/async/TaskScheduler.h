@@ -118,11 +118,13 @@ struct EndOfFrame {
   void await_resume() const noexcept {}
 };
 
+// The scheduler gets a copy of the condition: gcc 12 may await a shallow copy of a named awaiter,
+// and moving out of that copy would leave the awaiter and the scheduler owning one callable.
 struct Until {
   std::function<bool()> condition;
   bool await_ready() const { return condition(); }
-  void await_suspend(std::coroutine_handle<> h) {
-    TaskScheduler::Current()->WaitUntil(h, std::move(condition));
+  void await_suspend(std::coroutine_handle<> h) const {
+    TaskScheduler::Current()->WaitUntil(h, condition);
   }
   void await_resume() const noexcept {}
 };
