@@ -11,6 +11,9 @@ GameOptions GameHarness::Defaults() {
   options.now = engine::DateTime::FromFields(2027, 1, 1, 9, 0, 0);
   options.language = "en";
   options.country = "US";
+  // No attribution answer unless a test gives one, so that the loading screen's timing and the
+  // pack-B switch depend only on what the test sets up.
+  options.sdk.attribution.status.reset();
   return options;
 }
 

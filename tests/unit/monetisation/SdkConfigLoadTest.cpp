@@ -23,8 +23,8 @@ TEST(SdkConfigLoadTest, TheShippedConfigurationDecryptsIntoEverySection) {
 TEST(SdkConfigLoadTest, AWrongPasswordLeavesItUnloadedWithAClearError) {
   GameOptions options = GameHarness::Defaults();
   options.settings[GameSettings::kSdkConfigPassword] = "0123456789abcdef";
-  GameHarness game(options);
   engine::Log::ClearKeptLines();
+  GameHarness game(options);
   EXPECT_FALSE(SdkConfig::Instance().IsLoad());
   EXPECT_TRUE(SdkConfig::Instance().basic.gameName.empty());
   bool reported = false;
