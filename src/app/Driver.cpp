@@ -15,6 +15,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/storage/KeyValueStore.h"
+#include "sdk/AdKind.h"
+#include "sdk/AdNetwork.h"
 #include "sdk/SdkServices.h"
 #include "sdk/ServiceEventLog.h"
 
@@ -154,6 +156,8 @@ json Driver::Handle(const json& c, bool& quit) {
   if (cmd == "pause") return PauseCommand(c);
   if (cmd == "log") return Log(c);
   if (cmd == "events") return Events(c);
+  if (cmd == "ads") return Ads(c);
+  if (cmd == "ad") return Ad(c);
   if (cmd == "quit") {
     session_.Quit();
     quit = true;
@@ -298,4 +302,34 @@ json Driver::Events(const json& c) {
     events.push_back(std::move(event));
   }
   return {{"ok", true}, {"events", events}};
+}
+
+json Driver::Ads(const json& c) {
+  AdNetwork& network = SdkServices::Current().ads();
+  SdkSettings::Inventory rewarded = network.inventory(AdKind::kRewarded);
+  SdkSettings::Inventory interstitial = network.inventory(AdKind::kInterstitial);
+  for (auto [key, inventory] :
+       {std::pair{"rewarded", &rewarded}, {"interstitial", &interstitial}}) {
+    auto it = c.find(key);
+    if (it == c.end()) continue;
+    auto parsed =
+        it->is_string() ? SdkSettings::ParseInventory(it->get<std::string>()) : std::nullopt;
+    if (!parsed) return Fail(fmt::format("\"{}\" must be \"ready\", \"none\" or \"fail\"", key));
+    *inventory = *parsed;
+  }
+  if (!c.contains("rewarded") && !c.contains("interstitial"))
+    return Fail("ads needs \"rewarded\" or \"interstitial\"");
+  network.SetInventory(rewarded, interstitial);
+  return Ok();
+}
+
+json Driver::Ad(const json& c) {
+  std::string action;
+  if (!ReadString(c, "action", action) || (action != "finish" && action != "close"))
+    return Fail("\"action\" must be \"finish\" or \"close\"");
+  AdNetwork& network = SdkServices::Current().ads();
+  bool ended = action == "finish" ? network.FinishShowing() : network.CloseShowing();
+  if (!ended) return Fail("no full-screen ad is showing");
+  session_.Frames(1);
+  return Ok();
 }

@@ -33,6 +33,8 @@ class Driver {
   nlohmann::json PauseCommand(const nlohmann::json& c);
   nlohmann::json Log(const nlohmann::json& c);
   nlohmann::json Events(const nlohmann::json& c);
+  nlohmann::json Ads(const nlohmann::json& c);
+  nlohmann::json Ad(const nlohmann::json& c);
 
   GameSession& session_;
 };

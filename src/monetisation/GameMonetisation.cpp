@@ -1,8 +1,12 @@
 #include "monetisation/GameMonetisation.h"
 
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "monetisation/AppsFlyerManager.h"
 #include "monetisation/GameSet.h"
 #include "monetisation/PackBManager.h"
+#include "monetisation/PushManager.h"
 #include "monetisation/SdkConfig.h"
 #include "monetisation/StaManager.h"
 
@@ -52,17 +56,26 @@ std::string GameMonetisation::FeedbackAddress() const {
   return SdkConfig::Instance().basic.email;
 }
 
-void GameMonetisation::CreateAttributionReceiver() {}
+void GameMonetisation::CreateAttributionReceiver() {
+  engine::Engine::Current()
+      .scene()
+      .CreateObject(kAttributionObjectName)
+      ->AddComponent<AppsFlyerManager>();
+}
 
 void GameMonetisation::InitStatistics() {
   StaManager::Instance().Init();
 }
 
-void GameMonetisation::StartPackBDecision() {}
+void GameMonetisation::StartPackBDecision() {
+  PackBManager::Instance().StartMainSet();
+}
 
 void GameMonetisation::InitAds() {}
 
-void GameMonetisation::InitPush() {}
+void GameMonetisation::InitPush() {
+  PushManager::Instance().Init(SdkConfig::Instance().basic.oneSignalAppID);
+}
 
 void GameMonetisation::ReportLaunch() {
   StaManager::Instance().SendOpen();

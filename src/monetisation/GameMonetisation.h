@@ -6,6 +6,9 @@
 // configuration, and the statistics and ads that start-up and the windows report to or ask for.
 class GameMonetisation final : public MonetisationLink {
  public:
+  // The object that receives the attribution service's callbacks.
+  static constexpr const char* kAttributionObjectName = "AppsFlyerObject";
+
   // Installs these answers for the current game.
   static void Install();
 
