@@ -33,8 +33,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "monetisation/AdManager.h"
 #include "monetisation/GameMonetisation.h"
 #include "monetisation/GameSet.h"
+#include "monetisation/MonetisationWindows.h"
 #include "monetisation/PackBManager.h"
 #include "sdk/AndroidBridge.h"
 #include "sdk/SdkServices.h"
@@ -144,6 +146,7 @@ bool GameSession::Boot(const GameOptions& options) {
   SdkServices::Install(std::make_unique<SdkServices>(options_.sdk, options_.data_dir));
   ConfigureDevice(options_);
   CoreWindows::Register();
+  MonetisationWindows::Register();
   GameMonetisation::Install();
   WindowClasses::RegisterTemplateReaders(engine_->resources().components());
   RegisterLanguageComponents(engine_->resources().components());
@@ -384,7 +387,18 @@ json GameSession::State() const {
   json windows = Windows();
   out["windows"] = windows["windows"];
   out["queue"] = windows["queue"];
+  out["ads"] = AdsState();
   return out;
+}
+
+json GameSession::AdsState() {
+  AdManager::Status ads = AdManager::Instance().status();
+  return {{"rewardedReady", ads.rewardedReady},
+          {"interstitialReady", ads.interstitialReady},
+          {"retryR", ads.retryR},
+          {"retryI", ads.retryI},
+          {"showing", ads.showing ? json(*ads.showing) : json(nullptr)},
+          {"banner", ads.banner}};
 }
 
 bool GameSession::Screenshot(const std::string& file) {

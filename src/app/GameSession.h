@@ -77,6 +77,7 @@ class GameSession {
   void ConfigureDevice(const GameOptions& options);
   void BuildStartScene();
   engine::Vec2 NodeCentrePixel(engine::GameObject& node) const;
+  static nlohmann::json AdsState();
   engine::HeadlessPlatform& Headless() const { return *headless_platform_; }
 
   GameOptions options_;

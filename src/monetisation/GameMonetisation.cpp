@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "monetisation/AdManager.h"
+#include "monetisation/AdShowHelper.h"
 #include "monetisation/AppsFlyerManager.h"
 #include "monetisation/GameSet.h"
 #include "monetisation/PackBManager.h"
@@ -71,7 +73,9 @@ void GameMonetisation::StartPackBDecision() {
   PackBManager::Instance().StartMainSet();
 }
 
-void GameMonetisation::InitAds() {}
+void GameMonetisation::InitAds() {
+  AdManager::Instance().Init();
+}
 
 void GameMonetisation::InitPush() {
   PushManager::Instance().Init(SdkConfig::Instance().basic.oneSignalAppID);
@@ -93,15 +97,21 @@ void GameMonetisation::ReportPageShown(const std::string& className) {
   StaManager::Instance().SendShowPage(className);
 }
 
-void GameMonetisation::WindowClosing() {}
-
-bool GameMonetisation::AdCausedFocusLoss() const {
-  return false;
+void GameMonetisation::WindowClosing() {
+  AdShowHelper::HideBanner();
 }
 
-void GameMonetisation::ClearAdCausedFocusLoss() {}
+bool GameMonetisation::AdCausedFocusLoss() const {
+  return AdManager::IsRvBack;
+}
 
-void GameMonetisation::ShowBackgroundInterstitial() {}
+void GameMonetisation::ClearAdCausedFocusLoss() {
+  AdManager::IsRvBack = false;
+}
+
+void GameMonetisation::ShowBackgroundInterstitial() {
+  AdShowHelper::ShowInterstitial(nullptr, kBackgroundInterstitialPlacement);
+}
 
 void GameMonetisation::SaveStatistics() {
   StaManager::Instance().SaveAfInfo();

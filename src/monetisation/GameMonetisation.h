@@ -8,6 +8,7 @@ class GameMonetisation final : public MonetisationLink {
  public:
   // The object that receives the attribution service's callbacks.
   static constexpr const char* kAttributionObjectName = "AppsFlyerObject";
+  static constexpr const char* kBackgroundInterstitialPlacement = "从后台返回插屏";
 
   // Installs these answers for the current game.
   static void Install();
