@@ -14,7 +14,7 @@ void AttributionLog(const char* tag, const std::string& text) {
 }
 
 // Hands a callback to the receiver while it exists.
-auto ToReceiver(engine::Weak<AppsFlyerManager> receiver,
+auto ToReceiver(const engine::Weak<AppsFlyerManager>& receiver,
                 void (AppsFlyerManager::*callback)(const std::string&)) {
   return [receiver, callback](const std::string& text) {
     if (AppsFlyerManager* alive = receiver.Get()) (alive->*callback)(text);

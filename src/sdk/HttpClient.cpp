@@ -77,7 +77,7 @@ HttpClient::~HttpClient() {
 
 uint64_t HttpClient::Send(HttpRequest request, Callback done) {
   uint64_t id = state_->next_id++;
-  auto transfer = std::make_unique<HttpTransfer>(id, request, std::move(done));
+  auto transfer = std::make_unique<HttpTransfer>(id, std::move(request), std::move(done));
   if (transfer->handle() &&
       (!state_->multi || curl_multi_add_handle(state_->multi, transfer->handle()) != CURLM_OK))
     transfer->Abandon("libcurl could not take the request");

@@ -18,12 +18,9 @@ long TimeoutMilliseconds(double seconds) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(uint64_t id, const HttpRequest& request, HttpClient::Callback done)
-    : id_(id),
-      done_(std::move(done)),
-      timeout_seconds_(request.timeoutSeconds),
-      max_body_bytes_(request.maxBodyBytes) {
-  if (!SetUp(request)) Abandon(setup_error_);
+HttpTransfer::HttpTransfer(uint64_t id, HttpRequest request, HttpClient::Callback done)
+    : id_(id), done_(std::move(done)), request_(std::move(request)) {
+  if (!SetUp()) Abandon(setup_error_);
 }
 
 HttpTransfer::~HttpTransfer() {
@@ -37,9 +34,9 @@ void HttpTransfer::Abandon(std::string reason) {
   setup_error_ = std::move(reason);
 }
 
-bool HttpTransfer::SetUp(const HttpRequest& request) {
-  if (request.method != "GET" && request.method != "POST") {
-    setup_error_ = fmt::format("the method \"{}\" is not supported", request.method);
+bool HttpTransfer::SetUp() {
+  if (request_.method != "GET" && request_.method != "POST") {
+    setup_error_ = fmt::format("the method \"{}\" is not supported", request_.method);
     return false;
   }
   handle_ = curl_easy_init();
@@ -47,31 +44,32 @@ bool HttpTransfer::SetUp(const HttpRequest& request) {
     setup_error_ = "libcurl could not start a transfer";
     return false;
   }
-  for (const std::string& header : request.headers)
+  for (const std::string& header : request_.headers)
     headers_ = curl_slist_append(headers_, header.c_str());
 
   bool set = true;
   auto option = [&set](CURLcode result) { set = set && result == CURLE_OK; };
-  option(curl_easy_setopt(handle_, CURLOPT_URL, request.url.c_str()));
+  option(curl_easy_setopt(handle_, CURLOPT_URL, request_.url.c_str()));
   option(curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, kAllowedProtocols));
   option(curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols));
   option(curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L));
   option(curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, kMaxRedirects));
   // Signals would reach the whole program; time-outs are kept by the multi interface instead.
   option(curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L));
-  option(curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(timeout_seconds_)));
+  option(
+      curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(request_.timeoutSeconds)));
   option(curl_easy_setopt(handle_, CURLOPT_MAXFILESIZE_LARGE,
-                          static_cast<curl_off_t>(max_body_bytes_)));
+                          static_cast<curl_off_t>(request_.maxBodyBytes)));
   option(curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive));
   option(curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this));
   option(curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, error_text_));
   if (headers_) option(curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_));
-  if (request.method == "POST") {
+  if (request_.method == "POST") {
     option(curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE,
-                            static_cast<curl_off_t>(request.body.size())));
-    option(curl_easy_setopt(handle_, CURLOPT_COPYPOSTFIELDS, request.body.c_str()));
+                            static_cast<curl_off_t>(request_.body.size())));
+    option(curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, request_.body.data()));
   }
-  if (!set) setup_error_ = fmt::format("libcurl refused the request to {}", request.url);
+  if (!set) setup_error_ = fmt::format("libcurl refused the request to {}", request_.url);
   return set;
 }
 
@@ -79,7 +77,7 @@ bool HttpTransfer::SetUp(const HttpRequest& request) {
 size_t HttpTransfer::Receive(char* data, size_t size, size_t count, void* transfer) {
   auto& self = *static_cast<HttpTransfer*>(transfer);
   size_t bytes = size * count;
-  if (self.body_.size() + bytes > self.max_body_bytes_) {
+  if (self.body_.size() + bytes > self.request_.maxBodyBytes) {
     self.body_too_large_ = true;
     return 0;
   }
@@ -94,9 +92,9 @@ HttpResponse HttpTransfer::Finish(CURLcode result) const {
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &response.status);
     response.body = body_;
   } else if (body_too_large_ || result == CURLE_FILESIZE_EXCEEDED) {
-    response.error = fmt::format("the answer is larger than {} bytes", max_body_bytes_);
+    response.error = fmt::format("the answer is larger than {} bytes", request_.maxBodyBytes);
   } else if (result == CURLE_OPERATION_TIMEDOUT) {
-    response.error = fmt::format("timed out after {} s", timeout_seconds_);
+    response.error = fmt::format("timed out after {} s", request_.timeoutSeconds);
   } else {
     response.error = error_text_[0] ? error_text_ : curl_easy_strerror(result);
   }

@@ -11,7 +11,7 @@
 // answer as it arrives, and the callback that receives it.
 class HttpTransfer {
  public:
-  HttpTransfer(uint64_t id, const HttpRequest& request, HttpClient::Callback done);
+  HttpTransfer(uint64_t id, HttpRequest request, HttpClient::Callback done);
   ~HttpTransfer();
   HttpTransfer(const HttpTransfer&) = delete;
   HttpTransfer& operator=(const HttpTransfer&) = delete;
@@ -28,7 +28,7 @@ class HttpTransfer {
   HttpClient::Callback TakeCallback() { return std::move(done_); }
 
  private:
-  bool SetUp(const HttpRequest& request);
+  bool SetUp();
   static size_t Receive(char* data, size_t size, size_t count, void* transfer);
 
   uint64_t id_;
@@ -36,8 +36,8 @@ class HttpTransfer {
   CURL* handle_ = nullptr;
   curl_slist* headers_ = nullptr;
   std::string setup_error_;
-  double timeout_seconds_ = 0;
-  size_t max_body_bytes_ = 0;
+  // Kept for the transfer's life: libcurl reads the address and the POST body from it.
+  HttpRequest request_;
   std::string body_;
   bool body_too_large_ = false;
   char error_text_[CURL_ERROR_SIZE] = {};

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 
-PushClient::PushClient(SdkSettings::Push settings) : settings_(std::move(settings)) {}
+PushClient::PushClient(SdkSettings::Push settings) : settings_(settings) {}
 
 PushClient::~PushClient() = default;
 
@@ -46,7 +46,7 @@ void PushClient::SetShowInForeground(bool show) {
                     show ? "shown as system notifications" : "not shown");
 }
 
-void PushClient::RequestPermission(std::function<void(bool granted)> answered) {
+void PushClient::RequestPermission(const std::function<void(bool granted)>& answered) {
   permission_granted_ = settings_.permission;
   engine::Log::Info("push: permission {}", permission_granted_ ? "granted" : "refused");
   if (answered) answered(permission_granted_);

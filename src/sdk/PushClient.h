@@ -35,7 +35,7 @@ class PushClient {
   // Notifications that arrive while the game is in front are shown as system notifications.
   void SetShowInForeground(bool show);
   // Asks the player for the push permission; the configured answer comes at once.
-  void RequestPermission(std::function<void(bool granted)> answered = {});
+  void RequestPermission(const std::function<void(bool granted)>& answered = {});
 
   bool started() const { return started_; }
   bool showInForeground() const { return show_in_foreground_; }
