@@ -17,6 +17,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "sdk/AdKind.h"
 #include "sdk/AdNetwork.h"
+#include "sdk/AttributionClient.h"
 #include "sdk/SdkServices.h"
 #include "sdk/ServiceEventLog.h"
 
@@ -158,6 +159,7 @@ json Driver::Handle(const json& c, bool& quit) {
   if (cmd == "events") return Events(c);
   if (cmd == "ads") return Ads(c);
   if (cmd == "ad") return Ad(c);
+  if (cmd == "attribution") return Attribution(c);
   if (cmd == "quit") {
     session_.Quit();
     quit = true;
@@ -330,6 +332,16 @@ json Driver::Ad(const json& c) {
   AdNetwork& network = SdkServices::Current().ads();
   bool ended = action == "finish" ? network.FinishShowing() : network.CloseShowing();
   if (!ended) return Fail("no full-screen ad is showing");
+  session_.Frames(1);
+  return Ok();
+}
+
+json Driver::Attribution(const json& c) {
+  std::string status;
+  if (!ReadString(c, "status", status)) return Fail("\"status\" must be a text");
+  AttributionClient& attribution = SdkServices::Current().attribution();
+  if (!attribution.started()) return Fail("the attribution service has not been started");
+  attribution.DeliverAnswer(status);
   session_.Frames(1);
   return Ok();
 }

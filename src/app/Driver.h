@@ -35,6 +35,7 @@ class Driver {
   nlohmann::json Events(const nlohmann::json& c);
   nlohmann::json Ads(const nlohmann::json& c);
   nlohmann::json Ad(const nlohmann::json& c);
+  nlohmann::json Attribution(const nlohmann::json& c);
 
   GameSession& session_;
 };

@@ -14,6 +14,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIEventListener.h"
+#include "monetisation/AdShowHelper.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -200,6 +201,53 @@ TEST_F(DriverTapTest, TapReachesTheClickHandlerThroughTheRouting) {
   EXPECT_EQ(Send(R"({"cmd":"tap","path":"PromptLayerParent/Button"})"),
             (json{{"ok", true}, {"hit", "Button"}}));
   EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The commands that steer the local services, as a tester uses them from outside.
+TEST_F(DriverTest, AdInventoryAndTheShowingAdAreSteeredAndReported) {
+  Send(R"({"cmd":"advance","seconds":1.5})");
+  json ads = Send(R"({"cmd":"state"})")["ads"];
+  EXPECT_EQ(ads["rewardedReady"], true);
+  EXPECT_EQ(ads["showing"], nullptr);
+  EXPECT_EQ(Send(R"({"cmd":"ad","action":"finish"})")["error"], "no full-screen ad is showing");
+  EXPECT_FALSE(Send(R"({"cmd":"ads","rewarded":"sometimes"})")["ok"]);
+
+  AdShowHelper::ShowRewarded([] {}, "游戏获取锤子道具");
+  Send(R"({"cmd":"frames","n":2})");
+  EXPECT_EQ(Send(R"({"cmd":"state"})")["ads"]["showing"], "rewarded");
+  EXPECT_TRUE(Send(R"({"cmd":"ads","rewarded":"fail"})")["ok"]);
+  EXPECT_TRUE(Send(R"({"cmd":"ad","action":"close"})")["ok"]);
+  Send(R"({"cmd":"advance","seconds":3})");
+  ads = Send(R"({"cmd":"state"})")["ads"];
+  EXPECT_EQ(ads["showing"], nullptr);
+  EXPECT_EQ(ads["rewardedReady"], false) << "the reload after the close fails now";
+  EXPECT_GE(ads["retryR"].get<int>(), 1);
+}
+
+TEST_F(DriverTest, AnAttributionAnswerTurnsPackBOnAndTheEventsListIt) {
+  Send(R"({"cmd":"frames","n":1})");
+  EXPECT_FALSE(Send(R"({"cmd":"attribution"})")["ok"]);
+  EXPECT_TRUE(Send(R"({"cmd":"attribution","status":"Non-organic"})")["ok"]);
+  EXPECT_EQ(Send(R"({"cmd":"state"})")["packB"], true);
+  Send(R"({"cmd":"advance","seconds":0.5})");
+  json events = Send(R"({"cmd":"events"})")["events"];
+  bool statistics = false, attribution = false;
+  int64_t last = -1;
+  for (const json& e : events) {
+    EXPECT_EQ(e["index"].get<int64_t>(), last + 1) << "a running index";
+    last = e["index"];
+    statistics |= e["kind"] == "statistics" && e["name"] == "packb";
+    attribution |= e["kind"] == "attribution" && e["name"] == "af_packb";
+  }
+  EXPECT_TRUE(statistics);
+  EXPECT_TRUE(attribution);
+  json later = Send(R"({"cmd":"events","since":)" + std::to_string(last) + "}")["events"];
+  ASSERT_EQ(later.size(), 1u);
+  EXPECT_EQ(later[0]["index"], last);
 }
 
 }  // namespace
