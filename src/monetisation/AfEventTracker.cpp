@@ -28,6 +28,7 @@ void AfEventTracker::Init() {
   TimerManager& timers = TimerManager::Instance();
   timers.RemoveTimer(this);
   timers.AddTimer(this, kSendInterval, 0, [this] { SendNext(); });
+  mHasInit = true;
 }
 
 const Statistics_Record* AfEventTracker::Row(AfEventKind kind) const {
@@ -135,6 +136,7 @@ void AfEventTracker::OnPackB() {
 }
 
 void AfEventTracker::Save() {
+  if (!mHasInit) return;
   PrefsUtil::SetObject(SAVE_KEY, mAfEventInfo);
   PrefsUtil::Save();
 }

@@ -29,7 +29,8 @@ class AfEventTracker : public LazySingleton<AfEventTracker> {
   void OnOpen();
   // Pack B was switched on (once per install).
   void OnPackB();
-  // Stores the counters and flushes the storage.
+  // Stores the counters and flushes the storage; nothing before Init, so counters that were
+  // never loaded cannot overwrite the stored ones.
   void Save();
 
   const AFEventInfo& info() const { return mAfEventInfo; }
@@ -55,4 +56,5 @@ class AfEventTracker : public LazySingleton<AfEventTracker> {
   AFEventInfo mAfEventInfo;
   std::vector<const Statistics_Record*> mAfRecords;
   std::deque<std::string> mAfMessage;
+  bool mHasInit = false;
 };

@@ -111,6 +111,17 @@ TEST_F(AfEventTrackerTest, QueuedEventsLeaveOneAtATimeAtMostEveryTenthOfASecond)
   EXPECT_EQ(names, (Names{"af_d1_imp_5", "af_d1_imp_10", "af_lt_imp_10"}));
 }
 
+TEST_F(AfEventTrackerTest, SavingStoresTheCountersButNotBeforeTheyAreLoaded) {
+  tracker().OnImpression("Interstitial");
+  tracker().Save();
+  auto stored = PrefsUtil::GetObject<AFEventInfo>(AfEventTracker::SAVE_KEY);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(*stored, tracker().info());
+  AfEventTracker not_started;
+  not_started.Save();
+  EXPECT_EQ(PrefsUtil::GetObject<AFEventInfo>(AfEventTracker::SAVE_KEY), stored);
+}
+
 // Two runs on the same data, a day apart.
 TEST(AfEventTrackerRunsTest, TheSecondLoginDayQueuesRetentionAndTheCountersSurviveTheRestart) {
   TempDir dir;
