@@ -9,15 +9,12 @@
 #include "core/controller/MainController.h"
 #include "core/effects/TipsManager.h"
 #include "core/save/GameData.h"
-#include "core/windows/WindowClasses.h"
 #include "engine/Engine.h"
-#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "monetisation/AdManager.h"
 #include "monetisation/GameSet.h"
-#include "monetisation/MonetisationWindows.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/SdkServices.h"
 #include "support/GameHarness.h"
@@ -32,11 +29,6 @@ class AdTestGame : public ::testing::Test {
     options.sdk.ads = ads;
     game_.reset();
     game_ = std::make_unique<GameHarness>(options);
-    if (!WindowClasses::Find("UI_ADMask")) {
-      MonetisationWindows::Register();
-      WindowClasses::RegisterTemplateReaders(engine().resources().components());
-    }
-    AdManager::Instance().Init();
     GameSet::SetIsTestMode(true);
     GameSet::SetIsABTestMode(packB);
     GameData& data = *MainController::UserData();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -116,7 +117,9 @@ using Strings = std::vector<std::string>;
 TEST_F(AdNetworkTest, InitialisesWithTheSdkKeyAndReportsTheDeviceCountry) {
   network_ = std::make_unique<AdNetwork>(SdkSettings::Ads{});
   Record();
+  engine::Log::SetConsoleEnabled(false);
   network_->InitializeSdk();
+  engine::Log::SetConsoleEnabled(true);
   Frames(2);
   EXPECT_FALSE(network_->isInitialized()) << "no key, no initialisation";
   network_->SetSdkKey("key");
