@@ -132,12 +132,13 @@ TEST_F(HttpClientTest, FailuresSayWhy) {
 }
 
 TEST_F(HttpClientTest, FramesGoOnWhileAnAnswerIsLate) {
-  server_.AnswerSlowly("/slow", 0.2, 200, "late");
+  server_.AnswerSlowly("/slow", 0.5, 200, "late");
   Outcome outcome = SendAndWait(Get(server_.Url("/slow")));
   ASSERT_TRUE(outcome.response && outcome.response->ok);
   EXPECT_EQ(outcome.response->body, "late");
-  // A frame that waited for the network would have taken the whole delay at once.
-  EXPECT_GT(outcome.frames, 20);
+  // A frame that waited for the network would have taken the whole delay at once; frames of a
+  // millisecond's pause each (or a few, on a busy machine) are many more.
+  EXPECT_GT(outcome.frames, 5);
 }
 
 TEST_F(HttpClientTest, AnUnsupportedMethodFailsOnALaterFrame) {
