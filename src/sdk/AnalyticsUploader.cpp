@@ -112,7 +112,6 @@ engine::Task AnalyticsUploader::SendOneBatch(std::shared_ptr<State> state) {
   state->answer.reset();
   state->requestId = state->http.Send(
       std::move(request), [state](const HttpResponse& response) { state->answer = response; });
-  // Named, not a temporary: gcc 12 destroys a temporary awaitable's members twice here.
   engine::Until answered{[state] { return state->closed || state->answer.has_value(); }};
   co_await answered;
   state->requestId = 0;
