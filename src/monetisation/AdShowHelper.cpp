@@ -74,7 +74,7 @@ void AdShowHelper::FallBackAfterWait(const std::function<void()>& rewardedCallba
 }
 
 void AdShowHelper::ShowInterstitial(std::function<void()> ivCallback, const std::string& des,
-                                    std::function<void()> failCallback, bool forA) {
+                                    const std::function<void()>& failCallback, bool forA) {
   std::optional<std::string> skip = InterstitialSkipReason(forA);
   if (!skip) {
     PlayInterstitial(std::move(ivCallback), des, failCallback);

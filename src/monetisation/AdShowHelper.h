@@ -42,7 +42,8 @@ class AdShowHelper {
   // `failCallback` (may be null) instead of it when one was due but none was loaded. `forA` lets
   // the request through in pack A.
   static void ShowInterstitial(std::function<void()> ivCallback, const std::string& des,
-                               std::function<void()> failCallback = nullptr, bool forA = false);
+                               const std::function<void()>& failCallback = nullptr,
+                               bool forA = false);
   // Creates the banner on the first call of the run.
   static void InitBanner(const std::string& des);
   static void HideBanner();
