@@ -101,6 +101,10 @@ void GameMonetisation::WindowClosing() {
   AdShowHelper::HideBanner();
 }
 
+void GameMonetisation::InitBanner(const std::string& placement) {
+  AdShowHelper::InitBanner(placement);
+}
+
 bool GameMonetisation::AdCausedFocusLoss() const {
   return AdManager::IsRvBack;
 }

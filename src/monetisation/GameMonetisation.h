@@ -32,6 +32,7 @@ class GameMonetisation final : public MonetisationLink {
   void CountTouch() override;
   void ReportPageShown(const std::string& className) override;
   void WindowClosing() override;
+  void InitBanner(const std::string& placement) override;
   bool AdCausedFocusLoss() const override;
   void ClearAdCausedFocusLoss() override;
   void ShowBackgroundInterstitial() override;

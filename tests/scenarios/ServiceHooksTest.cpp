@@ -72,14 +72,12 @@ TEST(ServiceHooksTest, TwentyTouchesWithoutAWindowChangeReportAStuckScreenUntilO
   EXPECT_EQ(recover->properties["id"], id);
 }
 
-TEST(ServiceHooksTest, ClosingAWindowHidesTheBanner) {
+TEST(ServiceHooksTest, TheSettingsWindowShowsTheBannerAndClosingItHidesIt) {
   GameHarness game;
   game.Advance(1.5);
-  AdShowHelper::InitBanner("设置");
-  game.Frames(1);
-  EXPECT_TRUE(Ads().bannerVisible());
   MainController::OpenWindow<UI_Setting>();
   game.Advance(0.5);
+  EXPECT_TRUE(Ads().bannerVisible()) << "the settings window asks for the banner";
   MainController::CloseWindow<UI_Setting>();
   game.Advance(0.5);
   EXPECT_FALSE(Ads().bannerVisible());

@@ -27,6 +27,7 @@ class PlainBuild final : public MonetisationLink {
   void CountTouch() override {}
   void ReportPageShown(const std::string&) override {}
   void WindowClosing() override {}
+  void InitBanner(const std::string&) override {}
   bool AdCausedFocusLoss() const override { return false; }
   void ClearAdCausedFocusLoss() override {}
   void ShowBackgroundInterstitial() override {}

@@ -51,6 +51,8 @@ class MonetisationLink {
   virtual void ReportPageShown(const std::string& className) = 0;
   // A window closes: the banner hides.
   virtual void WindowClosing() = 0;
+  // A window that shows the banner asks for it (created once per run); `placement` names it.
+  virtual void InitBanner(const std::string& placement) = 0;
 
   // The game itself showed a full-screen ad since the flag was last cleared (its focus loss is
   // not a trip to the background).

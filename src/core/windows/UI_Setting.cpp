@@ -89,6 +89,7 @@ void UI_Setting::SetIcon(engine::Image* icon, const char* on, const char* off, b
 }
 
 void UI_Setting::OnShow(const std::any&) {
+  MonetisationLink::Get().InitBanner(kBannerPlacement);
   if (mTeamOfUsGo) mTeamOfUsGo->SetActive(false);
   mNumInt = 0;
 }

@@ -15,6 +15,7 @@ class UI_Setting : public UIWindowBase {
  public:
   static constexpr const char* SPRITE_ATLAS_NAME = "Setting";
   static constexpr int kDebugTapsToOpenTestPanel = 20;
+  static constexpr const char* kBannerPlacement = "设置";
 
   void OnInit() override;
   void OnShow(const std::any& msg) override;
