@@ -106,7 +106,8 @@ engine::Task PackBManager::MainSetPackBAsync() {
   auto answer = std::make_shared<std::optional<HttpResponse>>();
   SdkServices::Current().http().Send(
       std::move(request), [answer](const HttpResponse& response) { *answer = response; });
-  // A named awaitable: gcc 12 frees a temporary one whose condition captures twice.
+  // Named, not a temporary: gcc 12 destroys a temporary awaitable of this co_await twice (its
+  // capturing condition is freed twice), even now that Until hands the scheduler a copy.
   engine::Until answered{[answer] { return answer->has_value(); }};
   co_await answered;
 
