@@ -134,6 +134,7 @@ void MainController::InitManagers() {
   monetisation.InitStatistics();
   monetisation.StartPackBDecision();
   monetisation.InitAds();
+  TipsManager::Instance().InitTips();
   monetisation.InitPush();
 }
 
