@@ -2,10 +2,11 @@
 
 #include <array>
 
-// A cell of the chip board: column X from 0 to 4, row Y from 0 (the bottom row) to 9.
+// A cell of the chip board: column X from 0 to 4, row Y from 0 (the bottom row) to 9. Plain, so
+// that the lists of cells the searches fill cost nothing to create; `ChipCell{}` is (0, 0).
 struct ChipCell {
-  int x = 0;
-  int y = 0;
+  int x;
+  int y;
 
   friend bool operator==(ChipCell, ChipCell) = default;
 };

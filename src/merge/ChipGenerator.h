@@ -14,7 +14,7 @@ class Random;
 // A chip dealt onto an empty hidden cell after a fall.
 struct ChipRefill {
   int chip = ChipGrid::kNoChip;
-  ChipCell cell;
+  ChipCell cell{};
   int level = 0;
 };
 

@@ -8,8 +8,8 @@
 // One chip falling down its column.
 struct ChipFall {
   int chip = ChipGrid::kNoChip;
-  ChipCell from;
-  ChipCell to;
+  ChipCell from{};
+  ChipCell to{};
 };
 
 // What one fall of the board did.

@@ -2,24 +2,15 @@
 
 ChipGrid::ChipGrid() {
   for (int i = 0; i < kCells; ++i) {
-    cellChip_[i] = static_cast<int8_t>(i);
-    chipCell_[i] = static_cast<int8_t>(i);
+    cellChip_[i] = static_cast<int16_t>(i);
+    chipCell_[i] = static_cast<int16_t>(i);
     chipLevel_[i] = kWaiting;
   }
 }
 
-int ChipGrid::ChipAt(ChipCell cell) const {
-  return OnGrid(cell) ? cellChip_[Index(cell)] : kNoChip;
-}
-
-int ChipGrid::Level(ChipCell cell) const {
-  const int chip = ChipAt(cell);
-  return chip == kNoChip ? kRecycled : chipLevel_[chip];
-}
-
 void ChipGrid::SetLevel(ChipCell cell, int level) {
   const int chip = ChipAt(cell);
-  if (chip != kNoChip) chipLevel_[chip] = static_cast<int8_t>(level);
+  if (chip != kNoChip) chipLevel_[chip] = static_cast<int16_t>(level);
 }
 
 ChipCell ChipGrid::ChipCellOf(int chip) const {
@@ -30,10 +21,10 @@ void ChipGrid::Swap(ChipCell a, ChipCell b) {
   if (!OnGrid(a) || !OnGrid(b)) return;
   const int chipA = cellChip_[Index(a)];
   const int chipB = cellChip_[Index(b)];
-  cellChip_[Index(a)] = static_cast<int8_t>(chipB);
-  cellChip_[Index(b)] = static_cast<int8_t>(chipA);
-  if (chipA != kNoChip) chipCell_[chipA] = static_cast<int8_t>(Index(b));
-  if (chipB != kNoChip) chipCell_[chipB] = static_cast<int8_t>(Index(a));
+  cellChip_[Index(a)] = static_cast<int16_t>(chipB);
+  cellChip_[Index(b)] = static_cast<int16_t>(chipA);
+  if (chipA != kNoChip) chipCell_[chipA] = static_cast<int16_t>(Index(b));
+  if (chipB != kNoChip) chipCell_[chipB] = static_cast<int16_t>(Index(a));
 }
 
 void ChipGrid::MoveChip(ChipCell from, ChipCell to) {
@@ -47,7 +38,7 @@ int ChipGrid::RecycleChip(ChipCell cell) {
   cellChip_[Index(cell)] = kNoChip;
   chipCell_[chip] = kNoChip;
   chipLevel_[chip] = kRecycled;
-  pool_[(poolFront_ + poolSize_) % kChips] = static_cast<int8_t>(chip);
+  pool_[(poolFront_ + poolSize_) % kChips] = static_cast<int16_t>(chip);
   ++poolSize_;
   return chip;
 }
@@ -57,8 +48,8 @@ int ChipGrid::PlaceFromPool(ChipCell cell) {
   const int chip = pool_[poolFront_];
   poolFront_ = (poolFront_ + 1) % kChips;
   --poolSize_;
-  cellChip_[Index(cell)] = static_cast<int8_t>(chip);
-  chipCell_[chip] = static_cast<int8_t>(Index(cell));
+  cellChip_[Index(cell)] = static_cast<int16_t>(chip);
+  chipCell_[chip] = static_cast<int16_t>(Index(cell));
   return chip;
 }
 

@@ -38,10 +38,13 @@ class ChipGrid {
   static bool IsPlayableLevel(int level) { return level >= kFirstLevel && level <= kTopLevel; }
 
   // The chip on a cell, or kNoChip for an empty cell or one off the grid.
-  int ChipAt(ChipCell cell) const;
+  int ChipAt(ChipCell cell) const { return OnGrid(cell) ? cellChip_[Index(cell)] : kNoChip; }
   bool HasChip(ChipCell cell) const { return ChipAt(cell) != kNoChip; }
   // The level of the chip on a cell; kRecycled for an empty cell or one off the grid.
-  int Level(ChipCell cell) const;
+  int Level(ChipCell cell) const {
+    const int chip = ChipAt(cell);
+    return chip == kNoChip ? kRecycled : chipLevel_[chip];
+  }
   // Sets the level of the chip on a cell; an empty cell stays empty.
   void SetLevel(ChipCell cell, int level);
 
@@ -73,10 +76,10 @@ class ChipGrid {
   static int Index(ChipCell cell) { return cell.y * kColumns + cell.x; }
   static ChipCell CellOfIndex(int index) { return {index % kColumns, index / kColumns}; }
 
-  std::array<int8_t, kCells> cellChip_{};
-  std::array<int8_t, kChips> chipLevel_{};
-  std::array<int8_t, kChips> chipCell_{};
-  std::array<int8_t, kChips> pool_{};
+  std::array<int16_t, kCells> cellChip_{};
+  std::array<int16_t, kChips> chipLevel_{};
+  std::array<int16_t, kChips> chipCell_{};
+  std::array<int16_t, kChips> pool_{};
   int poolFront_ = 0;
   int poolSize_ = 0;
 };

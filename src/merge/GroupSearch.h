@@ -30,4 +30,5 @@ class GroupSearch {
 
  private:
   static CellList ScanForGroup(const ChipGrid& grid, CellMarks& marks);
+  static bool JoinsRightOrAbove(const ChipGrid& grid, ChipCell cell);
 };

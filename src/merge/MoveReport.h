@@ -32,8 +32,8 @@ struct MoveReport {
   // life was spent and the cascade did not run.
   bool swapped = false;
   // The swiped chip moved from `from` to `to`; its partner the other way.
-  ChipCell from;
-  ChipCell to;
+  ChipCell from{};
+  ChipCell to{};
   // The draw of this move that caps the forced combos (4 to 7); 0 when the run had ended.
   int comboRandom = 0;
   std::vector<MergeStep> merges;

@@ -15,8 +15,8 @@ class Random;
 // A near match planted by InitChipsPre: the pair on `anchor` and its right neighbour, the third
 // chip on `third`.
 struct PlantedNearMatch {
-  ChipCell anchor;
-  ChipCell third;
+  ChipCell anchor{};
+  ChipCell third{};
 };
 
 // The levels of a board being built, before the random fill.

@@ -14,6 +14,7 @@ CellList ListOf(std::initializer_list<ChipCell> cells) {
 
 std::vector<std::vector<ChipCell>> CellsOf(const std::vector<CellList>& paths) {
   std::vector<std::vector<ChipCell>> cells;
+  cells.reserve(paths.size());
   for (const CellList& path : paths) cells.emplace_back(path.begin(), path.end());
   return cells;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/base/Random.h"
@@ -85,6 +86,33 @@ TEST(StartingLayoutTest, InitChipsPrePlantsNearMatchesOfLevelOne) {
             << RowsOf(grid);
       }
     }
+  }
+}
+
+// With shape 5 only (the third chip two cells above the anchor), anchors are tried column by
+// column and bottom-up; the third cell may touch one level-1 chip but not two.
+TEST(StartingLayoutTest, TheFirstAnchorWhereThePairTouchesNoLevelOneChipIsTaken) {
+  struct Case {
+    const char* name;
+    std::vector<ChipCell> levelOne;
+    ChipCell expectedAnchor;
+  };
+  const Case cases[] = {
+      {"an empty board", {}, {0, 0}},
+      {"the third cell touches one", {{0, 3}}, {0, 0}},
+      {"the third cell touches two", {{0, 3}, {0, 4}}, {1, 0}},
+      {"the right cell touches one", {{2, 0}}, {0, 1}},
+  };
+  std::array<NearMatchShape, 10> onlyShapeFive;
+  onlyShapeFive.fill(kNearMatchShapes[4]);
+  for (const Case& c : cases) {
+    ChipGrid grid;
+    for (ChipCell cell : c.levelOne) grid.SetLevel(cell, 1);
+    engine::Random random(1);
+    const std::vector<PlantedNearMatch> planted =
+        StartingLayout::InitChipsPre(grid, random, onlyShapeFive);
+    ASSERT_FALSE(planted.empty()) << c.name;
+    EXPECT_EQ(planted[0].anchor, c.expectedAnchor) << c.name << "\n" << RowsOf(grid);
   }
 }
 

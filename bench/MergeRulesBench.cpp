@@ -1,0 +1,92 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/base/Random.h"
+#include "merge/ChipCell.h"
+#include "merge/ChipGrid.h"
+#include "merge/GroupSearch.h"
+#include "merge/MergeBoard.h"
+
+namespace {
+
+// A swipe of a random visible chip towards a random neighbour on the visible board.
+void RandomSwipe(engine::Random& player, ChipCell& cell, ChipCell& step) {
+  do {
+    cell = {player.Range(0, ChipGrid::kColumns), player.Range(0, ChipGrid::kVisibleRows)};
+    step = kNeighbourSteps[static_cast<size_t>(player.Range(0, 4))];
+  } while (!ChipGrid::OnVisibleBoard(Neighbour(cell, step)));
+}
+
+// Complete moves on one core: the swap, every cascaded merge with its fall, forced combo and
+// refill, until the board is at rest. Random swipes spend life fast, so an ended run starts again
+// with full life on the same board.
+void BM_CompleteMoves(benchmark::State& state) {
+  engine::Random rules(1);
+  engine::Random player(2);
+  MergeBoard board;
+  board.BuildRandomBoard(rules);
+  int64_t merges = 0;
+  for (auto _ : state) {
+    ChipCell cell{};
+    ChipCell step{};
+    RandomSwipe(player, cell, step);
+    const MoveReport report = board.SwapChips(cell, step.x, step.y, rules, true);
+    merges += static_cast<int64_t>(report.merges.size());
+    if (report.runEnded) board.StartNewRun();
+    benchmark::DoNotOptimize(report);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["merges_per_move"] =
+      benchmark::Counter(static_cast<double>(merges) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_CompleteMoves);
+
+// A swipe that makes a merge, as a player looking for one would choose it; a random swipe when
+// none is found within a few tries.
+void MergingSwipe(const ChipGrid& grid, engine::Random& player, ChipCell& cell, ChipCell& step) {
+  constexpr int kTries = 40;
+  for (int i = 0; i < kTries; ++i) {
+    RandomSwipe(player, cell, step);
+    ChipGrid swapped = grid;
+    swapped.Swap(cell, Neighbour(cell, step));
+    if (GroupSearch::HasSameGroup(swapped)) return;
+  }
+}
+
+// The same with swipes that merge, as a player makes them, so most moves run a cascade. The
+// choice of the swipe is left out of the time; pausing the timer adds up to a microsecond of its
+// own to every move, so the figure errs low.
+void BM_CompleteMergingMoves(benchmark::State& state) {
+  engine::Random rules(1);
+  engine::Random player(2);
+  MergeBoard board;
+  board.BuildRandomBoard(rules);
+  int64_t merges = 0;
+  for (auto _ : state) {
+    ChipCell cell{};
+    ChipCell step{};
+    state.PauseTiming();
+    MergingSwipe(board.grid(), player, cell, step);
+    state.ResumeTiming();
+    const MoveReport report = board.SwapChips(cell, step.x, step.y, rules, true);
+    merges += static_cast<int64_t>(report.merges.size());
+    if (report.runEnded) board.StartNewRun();
+    benchmark::DoNotOptimize(report);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["merges_per_move"] =
+      benchmark::Counter(static_cast<double>(merges) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_CompleteMergingMoves);
+
+// A new board: three planted near matches and the random fill.
+void BM_BuildRandomBoard(benchmark::State& state) {
+  engine::Random rules(3);
+  MergeBoard board;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(board.BuildRandomBoard(rules));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BuildRandomBoard);
+
+}  // namespace
