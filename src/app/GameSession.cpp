@@ -274,10 +274,12 @@ std::optional<std::string> GameSession::Tap(const std::string& path, std::string
     return std::nullopt;
   }
   engine::GameObject* click_target = events.ClickTargetAt(pixel);
+  // Named before the click: what was hit may be destroyed by it.
+  std::string hit = ToolPath(click_target ? click_target : top);
   Headless().InjectPointer({engine::PointerAction::kDown, pixel, 0});
   Headless().InjectPointer({engine::PointerAction::kUp, pixel, 0});
   Frames(1);
-  return ToolPath(click_target ? click_target : top);
+  return hit;
 }
 
 void GameSession::Pointer(engine::PointerAction action, engine::Vec2 canvas_point) {

@@ -12,11 +12,12 @@ using Inventory = SdkSettings::Inventory;
 
 class AdShowHelperTest : public AdTestGame {
  protected:
-  // Asks for an interstitial; answers whether its callback ran at once.
+  // Asks for an interstitial; answers whether its callback ran at once. The flag is the
+  // fixture's, since a shown interstitial calls back when it closes, after this returned.
   bool AskInterstitial(const std::string& des = "test", bool forA = false) {
-    bool called = false;
-    AdShowHelper::ShowInterstitial([&called] { called = true; }, des, nullptr, forA);
-    return called;
+    ivCalled = false;
+    AdShowHelper::ShowInterstitial([this] { ivCalled = true; }, des, nullptr, forA);
+    return ivCalled;
   }
   // Closes the ad that shows and runs the frames that report it.
   void CloseAd() {
@@ -24,6 +25,8 @@ class AdShowHelperTest : public AdTestGame {
     game().Frames(3);
   }
   bool InterstitialShows() { return network().showing() == AdKind::kInterstitial; }
+
+  bool ivCalled = false;
 };
 
 TEST_F(AdShowHelperTest, FirstInterstitialOfTheRunIsDueAtOnceAndItsCallbackRunsWhenItCloses) {
