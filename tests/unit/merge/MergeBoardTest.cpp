@@ -152,6 +152,28 @@ TEST(MergeBoardTest, ABoardThatIsNotBuiltTakesNoMove) {
   EXPECT_EQ(board.life(), 5);
 }
 
+// The first board of a new player: the guided right swipe of row 4, column 1 merges three
+// level-1 chips, and the guided upward swipe of row 1, column 2 then merges three level-2 chips
+// in row 2, whatever the refill dealt in between.
+TEST(MergeBoardTest, TheGuideLayoutsTwoGuidedSwipesMerge) {
+  for (int seed = 1; seed <= 10; ++seed) {
+    MergeBoard board;
+    board.BuildGuideBoard();
+    engine::Random random(seed);
+    const MoveReport first = board.SwapChips({1, 4}, 1, 0, random, kNoForcedCombo);
+    ASSERT_EQ(first.merges.size(), 1u) << RowsOf(board.grid());
+    EXPECT_EQ(first.merges[0].level, 1);
+    EXPECT_EQ(first.merges[0].group[0], (ChipCell{2, 4}));
+
+    const MoveReport second = board.SwapChips({2, 1}, 0, 1, random, kNoForcedCombo);
+    ASSERT_EQ(second.merges.size(), 1u) << RowsOf(board.grid());
+    EXPECT_EQ(second.merges[0].level, 2);
+    EXPECT_EQ(second.merges[0].group.size(), 3u);
+    EXPECT_EQ(second.merges[0].group[0], (ChipCell{2, 2}));
+    EXPECT_EQ(board.life(), ChipLife::kFullLife);
+  }
+}
+
 // A new board after the first game: three planted near matches of level 1, no group, and at
 // least one near match whatever the draws.
 TEST(MergeBoardTest, ARandomBoardStartsAtRestWithANearMatch) {
