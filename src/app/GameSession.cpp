@@ -77,9 +77,12 @@ std::unique_ptr<engine::Platform> MakePlatform(const GameOptions& options,
   return engine::SdlPlatform::Create(w);
 }
 
-// A node's path as tools name it: from the window (or layer parent) down.
+// A node's path as tools name it: from the window (or layer parent) down; nodes outside the
+// user-interface canvas (the ad network's, the tips') from their root.
 std::string ToolPath(const engine::GameObject* node) {
   std::string full = node->Path();
+  const engine::GameObject* canvas = UIManager::Instance().UiCanvas();
+  if (!canvas || (node != canvas && !node->IsDescendantOf(canvas))) return full;
   size_t first = full.find('/');
   if (first == std::string::npos) return full;
   std::string rest = full.substr(first + 1);

@@ -228,6 +228,16 @@ TEST_F(DriverTest, AdInventoryAndTheShowingAdAreSteeredAndReported) {
   EXPECT_GE(ads["retryR"].get<int>(), 1);
 }
 
+TEST_F(DriverTest, TheAdsCloseButtonIsTappedAndNamedByItsPathFromTheAdsCanvas) {
+  Send(R"({"cmd":"advance","seconds":1.5})");
+  AdShowHelper::ShowRewarded([] {}, "游戏获取锤子道具");
+  Send(R"({"cmd":"advance","seconds":5.5})");
+  json tap = Send(R"({"cmd":"tap","path":"AdNetworkCanvas/AdOverlay/CloseBtn"})");
+  EXPECT_EQ(tap["hit"], "AdNetworkCanvas/AdOverlay/CloseBtn") << tap.dump();
+  Send(R"({"cmd":"frames","n":2})");
+  EXPECT_EQ(Send(R"({"cmd":"state"})")["ads"]["showing"], nullptr);
+}
+
 TEST_F(DriverTest, AnAttributionAnswerTurnsPackBOnAndTheEventsListIt) {
   Send(R"({"cmd":"frames","n":1})");
   EXPECT_FALSE(Send(R"({"cmd":"attribution"})")["ok"]);
