@@ -7,7 +7,8 @@
 #include "support/TempDir.h"
 
 // The whole game, headless and in-process: a fresh temporary store, a virtual clock starting at
-// 2027-01-01 09:00, a fixed seed and an attribution service that does not answer. Every shared instance is reset when it goes.
+// 2027-01-01 09:00, a fixed seed and an attribution service that does not answer. Every shared
+// instance is reset when it goes.
 class GameHarness {
  public:
   explicit GameHarness(GameOptions options = Defaults());
