@@ -123,14 +123,23 @@ void EventSystem::Process(const std::vector<InputEvent>& events,
   primary_pressed_this_frame_ = false;
   for (const InputEvent& event : events) {
     if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
-      if (pointer->action == PointerAction::kDown && pointer->pointer_id == 0)
-        primary_pressed_this_frame_ = true;
+      if (pointer->pointer_id == 0) TrackPrimary(*pointer);
       HandlePointer(*pointer);
     } else if (const auto* key = std::get_if<KeyEvent>(&event))
       HandleKey(*key);
     else if (const auto* text = std::get_if<TextInputEvent>(&event))
       HandleText(*text);
   }
+}
+
+void EventSystem::TrackPrimary(const PointerEvent& event) {
+  if (event.action == PointerAction::kDown) {
+    primary_pressed_this_frame_ = true;
+    primary_held_ = true;
+  } else if (event.action == PointerAction::kUp) {
+    primary_held_ = false;
+  }
+  primary_position_ = event.position;
 }
 
 void EventSystem::InjectPointer(const PointerEvent& event) {

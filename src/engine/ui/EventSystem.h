@@ -60,6 +60,10 @@ class EventSystem {
   GameObject* ClickTargetAt(Vec2 screen_pixel) const;
   // The primary pointer went down in this frame's events (whatever it hit).
   bool primaryPressedThisFrame() const { return primary_pressed_this_frame_; }
+  // The primary pointer as its events left it, whatever it hit and even while input is blocked:
+  // held down or not, and its last position in output pixels.
+  bool primaryHeld() const { return primary_held_; }
+  Vec2 primaryPosition() const { return primary_position_; }
   // The object whose click handlers ran last, while it exists.
   GameObject* lastClickTarget() const { return last_click_target_.Get(); }
 
@@ -93,6 +97,7 @@ class EventSystem {
     Weak<GameObject> drag_target;
   };
 
+  void TrackPrimary(const PointerEvent& event);
   void HandlePointer(const PointerEvent& event);
   void HandleKey(const KeyEvent& event);
   void HandleText(const TextInputEvent& event);
@@ -117,6 +122,8 @@ class EventSystem {
   float drag_threshold_ = kDefaultDragThreshold;
   bool input_blocked_ = false;
   bool primary_pressed_this_frame_ = false;
+  bool primary_held_ = false;
+  Vec2 primary_position_;
 };
 
 }  // namespace engine
