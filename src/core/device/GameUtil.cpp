@@ -2,15 +2,25 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 
+#include "core/controller/GameConst.h"
+#include "core/controller/MainController.h"
 #include "core/controller/MonetisationLink.h"
 #include "core/runtime/LogUtil.h"
+#include "core/runtime/ResLoader.h"
 #include "core/runtime/TimeFormat.h"
 #include "core/save/SaveManager.h"
+#include "core/tables/records/UserGroup_Record.h"
+#include "core/text/LanguageManager.h"
 #include "engine/Engine.h"
+#include "engine/async/TaskScheduler.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Weak.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "sdk/AndroidBridge.h"
 
 float GameUtil::NotchHeight() {
@@ -83,4 +93,42 @@ void GameUtil::SendFeedbackMail() {
       "&body=" + EscapeForMail(body));
   // The address and the body (with the advertising id) stay out of the log.
   if (!opened) LogUtil::Error("GameUtil: the feedback mail could not be opened");
+}
+
+namespace {
+
+engine::Task LayoutAfterDraw(engine::Weak<engine::GameObject> iconObject,
+                             engine::Weak<engine::Text> text, float gap) {
+  co_await engine::EndOfFrame{};
+  if (!iconObject || !text) co_return;
+  engine::RectTransform* icon = &iconObject->transform();
+  bool iconShown = iconObject->activeSelf();
+  bool textShown = text->gameObject().activeSelf();
+  if (!iconShown || !textShown) gap = 0;
+  float w1 = iconShown ? icon->rect().width * icon->localScale().x : 0;
+  float w2 = textShown ? std::min(text->preferredWidth(), text->transform().rect().width) : 0;
+  float half = (w1 + w2 + gap) / 2;
+  icon->SetLocalPosition({w1 / 2 - half, icon->localPosition().y});
+  engine::RectTransform& textRect = text->transform();
+  textRect.SetLocalPosition({half - w2 / 2, textRect.localPosition().y});
+}
+
+}  // namespace
+
+void GameUtil::LayoutIconAndText(engine::RectTransform& icon, engine::Text& text, float gap) {
+  engine::Engine::Current().tasks().Start(LayoutAfterDraw(&icon.gameObject(), &text, gap),
+                                          &text.gameObject(), "icon and text layout");
+}
+
+const UserGroup_Record* GameUtil::GetUserGroup() {
+  const GameData* data = SaveManager::Instance().Data.get();
+  if (data && !data->GroupId.empty())
+    if (const auto* row = MainController::GetConfigRow<UserGroup_Record>(data->GroupId)) return row;
+  auto rows = MainController::GetConfigRows<UserGroup_Record>();
+  return rows && !rows->empty() ? rows->front() : nullptr;
+}
+
+const engine::Sprite* GameUtil::GetPayoutIcon() {
+  return ResLoader::Instance().GetSprite(GameConst::AtlasCashOutCard,
+                                         "Icon_" + LanguageManager::Instance().GetPayoutName());
 }

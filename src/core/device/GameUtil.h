@@ -3,7 +3,16 @@
 #include <string>
 #include <vector>
 
-// Shared user-interface utilities: notch height, weighted choice, feedback mail, input lock.
+class UserGroup_Record;
+
+namespace engine {
+class RectTransform;
+class Text;
+struct Sprite;
+}  // namespace engine
+
+// Shared user-interface utilities: notch height, weighted choice, feedback mail, the icon-and-text
+// layout, input lock, the player's user group and the payout icon.
 class GameUtil {
  public:
   // Pixels hidden by a notch or cut-out at the top of the screen.
@@ -19,4 +28,12 @@ class GameUtil {
   static std::string EscapeForMail(const std::string& text);
   // Disables (true) or enables (false) hit testing of the whole user-interface canvas.
   static void SetInputBlocked(bool blocked);
+  // After the current frame is drawn, centres the icon and the text side by side on their parent
+  // with `gap` between them (no gap when either is hidden). The text takes its preferred width,
+  // at most its own width.
+  static void LayoutIconAndText(engine::RectTransform& icon, engine::Text& text, float gap);
+  // The UserGroup row of the player's GroupId, else the first row; nullptr without rows.
+  static const UserGroup_Record* GetUserGroup();
+  // "Icon_" + the payout name of the player's country, from the cash-out cards atlas.
+  static const engine::Sprite* GetPayoutIcon();
 };
