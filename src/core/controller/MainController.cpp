@@ -5,6 +5,9 @@
 #include "core/controller/MonetisationLink.h"
 #include "core/device/AdIdUtil.h"
 #include "core/device/AndroidUtil.h"
+#include "core/effects/FlyIconManager.h"
+#include "core/effects/NoticeManager.h"
+#include "core/effects/ParticleEffectsManager.h"
 #include "core/effects/TipsManager.h"
 #include "core/runtime/TimeFormat.h"
 #include "core/runtime/TimerManager.h"
@@ -135,12 +138,16 @@ void MainController::InitManagers() {
   monetisation.StartPackBDecision();
   monetisation.InitAds();
   TipsManager::Instance().InitTips();
+  NoticeManager::Instance().InitNotice();
+  ParticleEffectsManager::Instance().InitEffects();
   monetisation.InitPush();
 }
 
 void MainController::Update(float dt) {
-  if (UIMgr().UiCanvas() && engine::Engine::Current().eventSystem().primaryPressedThisFrame())
+  if (UIMgr().UiCanvas() && engine::Engine::Current().eventSystem().primaryPressedThisFrame()) {
     MonetisationLink::Get().CountTouch();
+    FlyIconManager::Instance().PlayTapBurst();
+  }
   TimerManager::Instance().Tick(dt);
   // Unscaled, so the once-a-second save also runs while the game's time is stopped.
   SaveManager::Instance().Tick(engine::Engine::Current().clock().unscaledDeltaTime());
