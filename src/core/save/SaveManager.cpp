@@ -9,6 +9,7 @@
 
 #include "core/controller/MainController.h"
 #include "core/device/GameUtil.h"
+#include "core/effects/FlyIconManager.h"
 #include "core/runtime/EventCenter.h"
 #include "core/runtime/LogUtil.h"
 #include "core/runtime/Messages.h"
@@ -272,6 +273,27 @@ void SaveManager::AddKeys(int amount, bool updateText) {
   if (Data->Key != before && updateText) EventCenter::SendNew<KeyChangedMsg>();
 }
 
-void SaveManager::AddRewardWithFly(RewardType type, int amount, engine::Vec2 /*from*/) {
-  AddReward(type, amount, true);
+void SaveManager::AddRewardWithFly(RewardType type, int amount, engine::Vec2 from) {
+  // The landing sends the balance message; without a flight it goes out at once, so the counter
+  // still shows the new balance.
+  bool flying = FliesToItsCounter(type) && FlyIconManager::Instance().FlyReward(type, amount, from);
+  AddReward(type, amount, !flying);
+}
+
+bool SaveManager::FliesToItsCounter(RewardType type) {
+  switch (type) {
+    case RewardType::Gold:
+    case RewardType::Cash:
+    case RewardType::Key:
+    case RewardType::Amazon:
+    case RewardType::Gem:
+    case RewardType::HammerProp:
+    case RewardType::ResetProp:
+    case RewardType::RemoveProp:
+    case RewardType::BrushProp:
+    case RewardType::Score:
+      return true;
+    default:
+      return IsPrizeType(type);
+  }
 }

@@ -36,8 +36,9 @@ class SaveManager : public LazySingleton<SaveManager> {
   // Changes the balance of `type` by `amount` (negative to pay); with `updateText` the balance
   // message goes out. Keys stay within 0..3; the other balances stop at the int limits.
   void AddReward(RewardType type, int amount, bool updateText = true);
-  // The flying icons from `from` (world space) are not built yet: the balance changes at once and
-  // the balance message goes out as with AddReward.
+  // For the balances with a counter, icons fly from `from` (world space) to the counter, which
+  // counts up when the first one lands; the balance changes at once. Other types, and a counter
+  // that is not on screen, are credited as with AddReward.
   void AddRewardWithFly(RewardType type, int amount, engine::Vec2 from);
   // Per frame: the daily refresh when the last one was on another calendar day, and a write of
   // the record when it changed since the last write, looked for every kAutoSaveInterval, so a
@@ -50,6 +51,7 @@ class SaveManager : public LazySingleton<SaveManager> {
  private:
   static GameData CreateNewRecord();
   static std::string ChooseGroupId();
+  static bool FliesToItsCounter(RewardType type);
   static int NewPlayerActiveSeconds();
   bool LoadStoredRecord();
   // Copies the stored text under UnreadableBackupKey; answers that key.
