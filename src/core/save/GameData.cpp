@@ -2,11 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <limits>
-
 #include "core/controller/GameConst.h"
-#include "core/runtime/InvariantDateTime.h"
 #include "core/runtime/LogUtil.h"
+#include "core/save/RecordFields.h"
 #include "engine/base/JsonReader.h"
 
 using Json = nlohmann::ordered_json;
@@ -85,18 +83,9 @@ void ForEachField(Data& d, Visitor&& visit) {
   visit("GemRewardIndex", d.GemRewardIndex);
 }
 
-Json ToJsonValue(int value) {
-  return value;
-}
-Json ToJsonValue(bool value) {
-  return value;
-}
-Json ToJsonValue(const std::string& value) {
-  return value;
-}
-Json ToJsonValue(const engine::DateTime& value) {
-  return InvariantDateTime::Format(value);
-}
+using record_fields::ReadValue;
+using record_fields::ToJsonValue;
+
 Json ToJsonValue(const std::vector<bool>& value) {
   return value;
 }
@@ -112,40 +101,7 @@ Json ToJsonValue(const std::vector<SaveStarInfo>& cells) {
   return out;
 }
 
-// Each reader leaves the field untouched and answers what is wrong with the JSON value when it
-// cannot be taken; an empty answer means the field was read.
-std::string ReadValue(const Json& j, int& out) {
-  if (!j.is_number_integer()) return "has the wrong type (a whole number is expected)";
-  bool in_range = j.is_number_unsigned()
-                      ? j.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
-                      : j.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                            j.get<int64_t>() <= std::numeric_limits<int>::max();
-  if (!in_range) return "is out of range";
-  out = j.is_number_unsigned() ? static_cast<int>(j.get<uint64_t>())
-                               : static_cast<int>(j.get<int64_t>());
-  return "";
-}
-
-std::string ReadValue(const Json& j, bool& out) {
-  if (!j.is_boolean()) return "has the wrong type (true or false is expected)";
-  out = j.get<bool>();
-  return "";
-}
-
-std::string ReadValue(const Json& j, std::string& out) {
-  if (!j.is_string()) return "has the wrong type (a string is expected)";
-  out = j.get<std::string>();
-  return "";
-}
-
-std::string ReadValue(const Json& j, engine::DateTime& out) {
-  auto time =
-      j.is_string() ? InvariantDateTime::Parse(j.get_ref<const std::string&>()) : std::nullopt;
-  if (!time) return "is not a date-time of the form MM/dd/yyyy HH:mm:ss";
-  out = *time;
-  return "";
-}
-
+// Like the readers of record_fields, for the board cells and the lists of a record.
 std::string ReadValue(const Json& j, SaveStarInfo& out) {
   if (!j.is_object()) return "has the wrong type (an object is expected)";
   SaveStarInfo cell;
