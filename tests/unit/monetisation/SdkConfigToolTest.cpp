@@ -1,37 +1,17 @@
 // The operator tool that encrypts and decrypts the service configuration, run as its users run it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "monetisation/SdkConfig.h"
 #include "support/TempDir.h"
+#include "support/ToolRun.h"
 
 namespace {
 
 const std::string kPassword = "kdorupsn48157396";
-
-struct ToolRun {
-  int exitCode = -1;
-  std::string output;  // standard output and standard error
-};
-
-ToolRun RunTool(const std::string& arguments) {
-  ToolRun run;
-  std::string command = std::string(SDK_CONFIG_TOOL) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 256> buffer{};
-  while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe))
-    run.output.append(buffer.data(), read);
-  int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 std::string FileText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -49,7 +29,7 @@ std::string Encrypted(const std::string& plain) {
 TEST(SdkConfigToolTest, DecryptWritesTheConfigurationBack) {
   TempDir dir;
   dir.Write("config_a.txt", Encrypted(R"({"version":"1.0"})"));
-  ToolRun run = RunTool("decrypt --in " + (dir.path() / "config_a.txt").string());
+  ToolRun run = RunTool(SDK_CONFIG_TOOL, "decrypt --in " + (dir.path() / "config_a.txt").string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(run.output, R"({"version":"1.0"})");
 }
@@ -65,8 +45,9 @@ TEST(SdkConfigToolTest, DecryptFailsWhenThePlainTextIsNoConfiguration) {
     TempDir dir;
     dir.Write("config_a.txt", Encrypted(c.plain));
     dir.Write("plain.json", "left as it was");
-    ToolRun run = RunTool("decrypt --in " + (dir.path() / "config_a.txt").string() + " --out " +
-                          (dir.path() / "plain.json").string());
+    ToolRun run =
+        RunTool(SDK_CONFIG_TOOL, "decrypt --in " + (dir.path() / "config_a.txt").string() +
+                                     " --out " + (dir.path() / "plain.json").string());
     EXPECT_NE(run.exitCode, 0) << c.plain;
     EXPECT_NE(run.output.find(c.reason), std::string::npos) << c.plain << ": " << run.output;
     EXPECT_NE(run.output.find("config_a.txt"), std::string::npos) << "names the input";
@@ -77,8 +58,8 @@ TEST(SdkConfigToolTest, DecryptFailsWhenThePlainTextIsNoConfiguration) {
 TEST(SdkConfigToolTest, DecryptFailsOnAWrongPassword) {
   TempDir dir;
   dir.Write("config_a.txt", Encrypted(R"({"version":"1.0"})"));
-  ToolRun run = RunTool("decrypt --in " + (dir.path() / "config_a.txt").string() +
-                        " --password 0123456789abcdef");
+  ToolRun run = RunTool(SDK_CONFIG_TOOL, "decrypt --in " + (dir.path() / "config_a.txt").string() +
+                                             " --password 0123456789abcdef");
   EXPECT_NE(run.exitCode, 0);
   EXPECT_NE(run.output.find("does not decrypt"), std::string::npos) << run.output;
 }

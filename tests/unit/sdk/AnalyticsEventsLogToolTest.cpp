@@ -1,37 +1,17 @@
 // The operator tool that prints the statistics event log, run as its users run it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "sdk/AnalyticsEventStore.h"
 #include "support/TempDir.h"
+#include "support/ToolRun.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-struct ToolRun {
-  int exitCode = -1;
-  std::string output;  // standard output and standard error
-};
-
-ToolRun RunTool(const std::string& arguments) {
-  ToolRun run;
-  std::string command = std::string(EVENTS_LOG_TOOL) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 256> buffer{};
-  while (size_t read = fread(buffer.data(), 1, buffer.size(), pipe))
-    run.output.append(buffer.data(), read);
-  int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 class EventsLogToolTest : public ::testing::Test {
  protected:
@@ -58,7 +38,7 @@ class EventsLogToolTest : public ::testing::Test {
   }
 
   ToolRun Run(const std::string& arguments) {
-    return RunTool("--data-dir " + dir_.path().string() + " " + arguments);
+    return RunTool(EVENTS_LOG_TOOL, "--data-dir " + dir_.path().string() + " " + arguments);
   }
 
   // The "name" of every JSON line printed.
@@ -116,17 +96,18 @@ TEST_F(EventsLogToolTest, PrintsCsvWithAHeaderAndQuotedFields) {
 
 TEST(EventsLogToolErrorsTest, AMissingOrUnreadableLogAndABadTimeAreClearErrors) {
   TempDir empty;
-  ToolRun missing = RunTool("--data-dir " + empty.path().string());
+  ToolRun missing = RunTool(EVENTS_LOG_TOOL, "--data-dir " + empty.path().string());
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_NE(missing.output.find("no event log at"), std::string::npos) << missing.output;
 
   TempDir broken;
   broken.Write("events.sqlite", "this is not a database, only some text that is long enough");
-  ToolRun unreadable = RunTool("--data-dir " + broken.path().string());
+  ToolRun unreadable = RunTool(EVENTS_LOG_TOOL, "--data-dir " + broken.path().string());
   EXPECT_EQ(unreadable.exitCode, 1);
   EXPECT_NE(unreadable.output.find("is no event log"), std::string::npos) << unreadable.output;
 
-  ToolRun bad_time = RunTool("--data-dir " + empty.path().string() + " --since yesterday");
+  ToolRun bad_time =
+      RunTool(EVENTS_LOG_TOOL, "--data-dir " + empty.path().string() + " --since yesterday");
   EXPECT_EQ(bad_time.exitCode, 1);
   EXPECT_NE(bad_time.output.find("--since: yesterday is not"), std::string::npos)
       << bad_time.output;
