@@ -6,8 +6,11 @@
 #include "core/save/SaveManager.h"
 #include "core/tables/records/UserGroup_Record.h"
 #include "core/windows/UIManager.h"
+#include "engine/Engine.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "sdk/AndroidBridge.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -34,6 +37,29 @@ TEST(GameUtilTest, WeightedChoiceEdgeCases) {
   EXPECT_EQ(Draws({5}, 10), std::vector<int>{10});
   EXPECT_EQ(Draws({0, 4, 0}, 30), (std::vector<int>{0, 30, 0}));
   EXPECT_EQ(GameUtil::WeightedRandomIndex({}), -1);
+}
+
+TEST(GameUtilTest, NotchHeightFromTheSafeAreaElseFromTheNotchQueryBeforeAndroidNine) {
+  GameHarness game;
+  auto& platform = static_cast<engine::HeadlessPlatform&>(game.session().engine().platform());
+  const AndroidBridge::Device configured = AndroidBridge::Instance().device();
+  struct Case {
+    float safeTop;
+    int androidVersion;
+    bool hasNotch;
+    float notch;
+  };
+  for (Case c : {Case{80, 33, false, 80}, Case{0, 28, true, 0}, Case{0, 27, true, 60},
+                 Case{0, 27, false, 0}, Case{0, 33, true, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.safeTop << " " << c.androidVersion << " " << c.hasNotch);
+    platform.SetSafeArea({0, c.safeTop, 0, 0});
+    AndroidBridge::Device device;
+    device.androidVersion = c.androidVersion;
+    device.hasNotch = c.hasNotch;
+    AndroidBridge::Instance().Configure(device);
+    EXPECT_FLOAT_EQ(GameUtil::NotchHeight(), c.notch);
+  }
+  AndroidBridge::Instance().Configure(configured);
 }
 
 TEST(GameUtilTest, TheUserGroupIsThePlayersRowOrTheFirst) {
