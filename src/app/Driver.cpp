@@ -5,6 +5,7 @@
 #include <cmath>
 #include <istream>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/storage/KeyValueStore.h"
+#include "merge/ChipGrid.h"
 #include "sdk/AdKind.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/AttributionClient.h"
@@ -143,6 +145,7 @@ json Driver::Handle(const json& c, bool& quit) {
   if (cmd == "set_time") return SetTime(c);
   if (cmd == "tap") return Tap(c);
   if (cmd == "pointer") return Pointer(c);
+  if (cmd == "swipe") return Swipe(c);
   if (cmd == "type") return Type(c);
   if (cmd == "state") return session_.State();
   if (cmd == "node") return Node(c);
@@ -220,6 +223,26 @@ json Driver::Pointer(const json& c) {
   else
     return Fail("\"action\" must be \"down\", \"move\" or \"up\"");
   session_.Pointer(kind, {static_cast<float>(x), static_cast<float>(y)});
+  return Ok();
+}
+
+json Driver::Swipe(const json& c) {
+  double col = -1, row = -1;
+  std::string dir;
+  if (!ReadNumber(c, "col", col) || !ReadNumber(c, "row", row) || !ReadString(c, "dir", dir))
+    return Fail("swipe needs \"col\", \"row\" and \"dir\"");
+  if (col != std::floor(col) || row != std::floor(row) || col < 0 || col >= ChipGrid::kColumns ||
+      row < 0 || row >= ChipGrid::kVisibleRows)
+    return Fail("\"col\" must be a whole number from 0 to 4 and \"row\" one from 0 to 4");
+  static const std::map<std::string, ChipCell> kDirections = {
+      {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
+  auto direction = kDirections.find(dir);
+  if (direction == kDirections.end())
+    return Fail("\"dir\" must be \"left\", \"right\", \"up\" or \"down\"");
+  std::string error;
+  const ChipCell cell{static_cast<int>(col), static_cast<int>(row)};
+  if (!session_.SwipeBoard(cell, direction->second.x, direction->second.y, error))
+    return Fail(error);
   return Ok();
 }
 

@@ -25,6 +25,7 @@ class Driver {
   nlohmann::json SetTime(const nlohmann::json& c);
   nlohmann::json Tap(const nlohmann::json& c);
   nlohmann::json Pointer(const nlohmann::json& c);
+  nlohmann::json Swipe(const nlohmann::json& c);
   nlohmann::json Type(const nlohmann::json& c);
   nlohmann::json Node(const nlohmann::json& c);
   nlohmann::json Screenshot(const nlohmann::json& c);

@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,7 @@
 #include "core/controller/GameSettings.h"
 #include "core/controller/MainController.h"
 #include "core/controller/SharedInstances.h"
+#include "core/save/GameData.h"
 #include "core/save/PrefsUtil.h"
 #include "core/text/LanguageComponentReaders.h"
 #include "core/text/LocaleTag.h"
@@ -33,6 +36,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "merge/ChipGrid.h"
+#include "merge/ChipItem.h"
+#include "merge/GameController.h"
+#include "merge/MergeWindows.h"
+#include "merge/UI_Game_Merge.h"
 #include "monetisation/AdManager.h"
 #include "monetisation/GameMonetisation.h"
 #include "monetisation/GameSet.h"
@@ -44,6 +52,18 @@
 namespace {
 
 using nlohmann::json;
+
+constexpr const char* kGameWindow = "UI_Game_Merge";
+// Game time the board swipe waits for a move in play to end (at 60 frames a second).
+constexpr int kSwipeWaitSeconds = 30;
+constexpr int kSwipeWaitFrames = kSwipeWaitSeconds * 60;
+constexpr int kSwipeFrames = 6;
+
+UI_Game_Merge* GameWindow() {
+  UIManager& ui = UIManager::Instance();
+  if (!ui.IsLoaded(kGameWindow)) return nullptr;
+  return dynamic_cast<UI_Game_Merge*>(ui.GetLoadedWindow(kGameWindow));
+}
 
 // "pt-BR" -> ("pt", "BR"); "fil" -> ("fil", ""); "zh-Hant-TW" -> ("zh-Hant", "TW");
 // "hi_IN.UTF-8" -> ("hi", "IN").
@@ -150,6 +170,7 @@ bool GameSession::Boot(const GameOptions& options) {
   ConfigureDevice(options_);
   CoreWindows::Register();
   MonetisationWindows::Register();
+  MergeWindows::Register();
   GameMonetisation::Install();
   WindowClasses::RegisterTemplateReaders(engine_->resources().components());
   RegisterLanguageComponents(engine_->resources().components());
@@ -290,6 +311,43 @@ void GameSession::Pointer(engine::PointerAction action, engine::Vec2 canvas_poin
   Frames(1);
 }
 
+bool GameSession::SwipeBoard(ChipCell cell, int dx, int dy, std::string& error) {
+  UI_Game_Merge* game = GameWindow();
+  if (!game) {
+    error = "the chip game window is not open";
+    return false;
+  }
+  // At least one frame: the board's input catcher starts listening in the first frame after the
+  // window was made.
+  for (int frame = 0;
+       frame == 0 || (frame < kSwipeWaitFrames && !(game->IsAtRest() && game->IsInputOpen()));
+       ++frame)
+    Frames(1);
+  if (!game->IsAtRest() || !game->IsInputOpen()) {
+    error = fmt::format("the board did not come to rest with its input open within {} s",
+                        kSwipeWaitSeconds);
+    return false;
+  }
+  if (GameController::Instance().isFail) {
+    error = "the run has ended: no life is left";
+    return false;
+  }
+  auto canvases = engine_->RootCanvases();
+  if (canvases.empty() || !game->ViewAt(cell)) {
+    error = "no chip is shown on that cell";
+    return false;
+  }
+  engine::RectTransform* board = game->ViewAt(cell)->transform().parent();
+  const engine::Vec2 start = UI_Game_Merge::GetChipPos(cell);
+  const engine::Vec2 end{start.x + dx * UI_Game_Merge::kCellSize,
+                         start.y + dy * UI_Game_Merge::kCellSize};
+  auto toCanvas = [&](engine::Vec2 local) {
+    return PixelToCanvas(canvases.front()->WorldToScreen(board->TransformPoint(local)));
+  };
+  Swipe(toCanvas(start), toCanvas(end), kSwipeFrames);
+  return true;
+}
+
 void GameSession::Swipe(engine::Vec2 from, engine::Vec2 to, int frames) {
   frames = std::max(frames, 1);
   Pointer(engine::PointerAction::kDown, from);
@@ -393,7 +451,28 @@ json GameSession::State() const {
   out["windows"] = windows["windows"];
   out["queue"] = windows["queue"];
   out["ads"] = AdsState();
+  if (auto board = BoardState()) out["board"] = std::move(*board);
   return out;
+}
+
+std::optional<json> GameSession::BoardState() {
+  UI_Game_Merge* game = GameWindow();
+  if (!game) return std::nullopt;
+  const ChipGrid& grid = game->board().grid();
+  json levels = json::array();
+  for (int y = 0; y < ChipGrid::kRows; ++y) {
+    json row = json::array();
+    for (int x = 0; x < ChipGrid::kColumns; ++x) row.push_back(grid.Level({x, y}));
+    levels.push_back(std::move(row));
+  }
+  GameData* data = MainController::UserData();
+  return json{{"levels", std::move(levels)},
+              {"life", game->nCurLife()},
+              {"score", data ? data->GameCurScore : 0},
+              {"atRest", game->IsAtRest()},
+              {"inputOpen", game->IsInputOpen()},
+              {"propEnable", game->PropEnable()},
+              {"selectStatus", "None"}};
 }
 
 json GameSession::AdsState() {

@@ -9,6 +9,7 @@
 #include "app/GameOptions.h"
 #include "engine/base/Math.h"
 #include "engine/platform/InputEvent.h"
+#include "merge/ChipCell.h"
 
 namespace engine {
 class Engine;
@@ -56,6 +57,9 @@ class GameSession {
   void Pointer(engine::PointerAction action, engine::Vec2 canvas_point);
   // Presses at `from`, moves to `to` over `frames` frames and releases (canvas coordinates).
   void Swipe(engine::Vec2 from, engine::Vec2 to, int frames = 6);
+  // Swipes the chip on a visible board cell one cell's length towards (dx, dy), once the board is
+  // at rest with its input open (frames run while a move is still in play, up to half a minute).
+  bool SwipeBoard(ChipCell cell, int dx, int dy, std::string& error);
   bool Type(const std::string& path, const std::string& text, std::string& error);
   void Focus(bool gained);
   void Pause(bool paused);
@@ -78,6 +82,8 @@ class GameSession {
   void BuildStartScene();
   engine::Vec2 NodeCentrePixel(engine::GameObject& node) const;
   static nlohmann::json AdsState();
+  // The chip board once the game window exists.
+  static std::optional<nlohmann::json> BoardState();
   engine::HeadlessPlatform& Headless() const { return *headless_platform_; }
 
   GameOptions options_;

@@ -49,7 +49,8 @@ TEST_F(StartUpTest, LoadingScreenFillsInFifteenSecondsWithoutADecision) {
   game.Advance(0.2);
   EXPECT_TRUE(PackBManager::Instance().IsSetOver()) << "the decision freezes when the bar is full";
   EXPECT_FALSE(UIManager::Instance().IsLoaded("UI_Loading")) << "closed with destroy";
-  EXPECT_TRUE(Logged("加载失败UI_Game_Merge")) << "the game window is next; its absence is logged";
+  EXPECT_EQ(game.session().Windows()["windows"]["0"][0], "UI_Game_Merge")
+      << "the chip game comes next, on the background layer";
 }
 
 TEST_F(StartUpTest, LoadingTakesAboutOneSecondOnceTheDecisionIsKnown) {

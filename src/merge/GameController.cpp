@@ -1,0 +1,73 @@
+#include "merge/GameController.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/runtime/ResLoader.h"
+#include "core/runtime/TimerManager.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Physics2D.h"
+#include "merge/ChipItem.h"
+#include "merge/UI_Game_Merge.h"
+
+void GameController::OnTouchDown(engine::Vec2 worldPos) {
+  StartPos = worldPos;
+  ChoosenChip = nullptr;
+  engine::GameObject* hit =
+      engine::Physics2D::OverlapPoint(engine::Engine::Current().scene(), worldPos, ChipItem::kTag);
+  ChipItem* chip = hit ? hit->GetComponent<ChipItem>() : nullptr;
+  if (chip && chip->level() > 0) ChoosenChip = chip;
+}
+
+void GameController::OnTouchDrag(engine::Vec2 worldPos) {
+  ChipItem* chip = ChoosenChip.Get();
+  UI_Game_Merge* window = gameMerge.Get();
+  if (!chip || !window) return;
+  const engine::Vec2 d{worldPos.x - StartPos.x, worldPos.y - StartPos.y};
+  const bool horizontal = std::fabs(d.x) > std::fabs(d.y);
+  const int sign = SwipeSign(horizontal ? d.x : d.y);
+  if (sign == 0) return;
+  ChoosenChip = nullptr;
+  window->SwapChips(*chip, horizontal ? sign : 0, horizontal ? 0 : sign);
+}
+
+void GameController::OnTouchUp() {
+  ChoosenChip = nullptr;
+}
+
+int GameController::SwipeSign(float distance) {
+  if (distance > kSwipeThreshold) return 1;
+  if (distance < -kSwipeThreshold) return -1;
+  return 0;
+}
+
+void GameController::GameOver() {
+  isFail = true;
+  // The game-over window that offers a new game is not built yet; the run stays ended.
+  engine::Log::Info("GameOver");
+}
+
+void GameController::PlayMergeEffect(engine::GameObject& obj) {
+  obj.SetAsLastSibling();
+  engine::GameObject* effect = ResLoader::Instantiate(kMergeEffectTemplate, &obj);
+  if (!effect) return;
+  effect->transform().SetLocalPosition({0, 0});
+  effect->transform().SetLocalScale({kMergeEffectScale, kMergeEffectScale});
+  auto* image = effect->GetComponent<engine::Image>();
+  auto frame = std::make_shared<int>(0);
+  TimerManager::Instance().AddTimer(
+      effect, kMergeFrameSeconds, 0,
+      [effect, image, frame] {
+        if (++*frame > kMergeFrames) {
+          engine::GameObject::Destroy(effect);
+          return;
+        }
+        if (const engine::Sprite* sprite = ResLoader::Instance().GetSprite(
+                ChipItem::kAtlas, kMergeFramePrefix + std::to_string(*frame)))
+          if (image) image->SetSprite(sprite);
+      },
+      kMergeEffectDelay);
+}

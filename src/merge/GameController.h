@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/controller/SceneSingleton.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Weak.h"
+
+class ChipItem;
+class UI_Game_Merge;
+
+namespace engine {
+class GameObject;
+}
+
+// The single object through which the board input reaches the game window: a press chooses the
+// chip under the finger, a drag beyond the swipe threshold makes one move with it, and the run's
+// end is decided here.
+class GameController : public SceneSingleton<GameController> {
+ public:
+  // World units a drag must go along an axis before it counts as a swipe (a tenth of a cell).
+  static constexpr float kSwipeThreshold = 0.2f;
+  static constexpr const char* kMergeEffectTemplate = "Prefabs/Game/ItemMyAction";
+  static constexpr const char* kMergeFramePrefix = "Hb_";
+  static constexpr int kMergeFrames = 15;
+  static constexpr float kMergeEffectScale = 1.5f;
+  static constexpr float kMergeEffectDelay = 0.01f;
+  static constexpr float kMergeFrameSeconds = 0.05f;
+
+  engine::Weak<UI_Game_Merge> gameMerge;
+  bool isFail = false;
+  engine::Weak<ChipItem> ChoosenChip;
+  engine::Vec2 StartPos{};
+
+  void OnTouchDown(engine::Vec2 worldPos);
+  void OnTouchDrag(engine::Vec2 worldPos);
+  void OnTouchUp();
+
+  // The run has ended: no move is taken and no score is paid until a new game starts.
+  void GameOver();
+  // The merge frames on a chip view, drawn above its neighbours.
+  void PlayMergeEffect(engine::GameObject& obj);
+
+ private:
+  static int SwipeSign(float distance);
+};

@@ -1,0 +1,432 @@
+#include "merge/UI_Game_Merge.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/controller/MainController.h"
+#include "core/effects/FlyIconManager.h"
+#include "core/effects/InputController.h"
+#include "core/runtime/EventCenter.h"
+#include "core/runtime/Messages.h"
+#include "core/runtime/ResLoader.h"
+#include "core/save/GameData.h"
+#include "core/save/SaveManager.h"
+#include "core/text/MoneyFormat.h"
+#include "core/windows/AnimUtil.h"
+#include "core/windows/UI_Setting.h"
+#include "core/windows/UiHelpers.h"
+#include "engine/Engine.h"
+#include "engine/anim/Sequence.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/async/TaskScheduler.h"
+#include "engine/base/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "merge/ChipItem.h"
+#include "merge/GameController.h"
+#include "merge/GatherPaths.h"
+#include "monetisation/StaManager.h"
+
+namespace {
+
+int CellIndex(ChipCell cell) {
+  return cell.y * ChipGrid::kColumns + cell.x;
+}
+
+ChipCell CellOfIndex(int index) {
+  return {index % ChipGrid::kColumns, index / ChipGrid::kColumns};
+}
+
+// Named awaitables: gcc 12 frees the condition of a temporary Until twice.
+engine::Task WaitFor(engine::Tween tween) {
+  engine::Until done{[tween] { return !tween.IsActive(); }};
+  co_await done;
+}
+
+}  // namespace
+
+void UI_Game_Merge::OnInit() {
+  mLayer = UILayer::BackgroundLayer;
+  GameController::Instance().gameMerge = this;
+  FindParts();
+  BindInput();
+  RegisterFlyTargets();
+  if (auto* setting = FindChild<engine::Button>(gameObject(), "Top/setting"))
+    AddClick(*setting, [] { MainController::OpenWindow<UI_Setting>(); });
+  if (ChipItemPrefab) ChipItemPrefab->transform().SetLocalPosition(kParkedPosition);
+  RefreshLifeBar();
+  CreateChips();
+  const bool packB = MainController::IsPackB();
+  if (mCashButton) mCashButton->SetActive(packB);
+  if (mAmazonButton) mAmazonButton->SetActive(packB);
+}
+
+void UI_Game_Merge::FindParts() {
+  engine::GameObject& root = gameObject();
+  mCenterNode = root.Find("center");
+  mBoardNode = root.Find("center/GameCore/Container");
+  ChipItemPrefab = root.Find("center/GameCore/Container/ChipItem");
+  mScoreBlock = FindChild<engine::Image>(root, "Top/score/Image/Image");
+  textScore = FindChild<engine::Text>(root, "Top/score/Image/num");
+  LifeLoading = FindChild<engine::Image>(root, "Top/Lv/ProgressBGImage/LifeLoading");
+  mGoldText = FindChild<engine::Text>(root, "Top/Panel/Gold/num");
+  mCashText = FindChild<engine::Text>(root, "Top/Panel/Cash/num");
+  mAmazonText = FindChild<engine::Text>(root, "Top/Panel/Amazon/num");
+  mCashButton = root.Find("Top/Panel/Cash");
+  mAmazonButton = root.Find("Top/Panel/Amazon");
+}
+
+// The board catcher hands press, drag and release to the controller in world units.
+void UI_Game_Merge::BindInput() {
+  engine::GameObject* catcher = gameObject().Find("center/GameCore/InputController");
+  if (!catcher) return;
+  mInput = catcher->AddComponent<InputController>();
+  mInput->onPress = [](const engine::PointerEventData& data) {
+    GameController::Instance().OnTouchDown(data.world_position);
+  };
+  mInput->onDrag = [](const engine::PointerEventData& data) {
+    GameController::Instance().OnTouchDrag(data.world_position);
+  };
+  mInput->onRelease = [](const engine::PointerEventData&) {
+    GameController::Instance().OnTouchUp();
+  };
+}
+
+void UI_Game_Merge::RegisterFlyTargets() {
+  FlyIconManager& fly = FlyIconManager::Instance();
+  engine::GameObject& root = gameObject();
+  for (auto [type, path] : {std::pair{RewardType::Gold, "Top/Panel/Gold/Icon"},
+                            std::pair{RewardType::Cash, "Top/Panel/Cash/Icon"},
+                            std::pair{RewardType::Gem, "Top/Panel/Cash/Icon"},
+                            std::pair{RewardType::Amazon, "Top/Panel/Amazon/Icon"}})
+    if (engine::GameObject* target = root.Find(path)) fly.RegisterTarget(type, target->transform());
+}
+
+void UI_Game_Merge::SetInput(bool enabled) {
+  if (mInput) mInput->SetInput(enabled);
+}
+
+bool UI_Game_Merge::IsInputOpen() const {
+  return mInput && mInput->isInput;
+}
+
+void UI_Game_Merge::OnShow(const std::any&) {
+  StaManager::Instance().SendRoundBegin();
+  if (GameData* data = MainController::UserData()) data->GameCurScore = 0;
+  const bool packB = MainController::IsPackB();
+  if (mCenterNode)
+    mCenterNode->transform().SetLocalPosition({0, packB ? kCenterYPackB : kCenterYPackA});
+  RefreshBalanceTexts();
+  SubscribeMessages();
+  ResetRunView();
+}
+
+void UI_Game_Merge::OnHide() {
+  EventCenter::Unsubscribe<GoldChangedMsg>(this);
+  EventCenter::Unsubscribe<CashChangedMsg>(this);
+  EventCenter::Unsubscribe<AmazonChangedMsg>(this);
+  EventCenter::Unsubscribe<GameScoreChangedMsg>(this);
+}
+
+void UI_Game_Merge::SubscribeMessages() {
+  EventCenter::Subscribe<GoldChangedMsg>(this, [this](const GoldChangedMsg& m) {
+    if (mGoldText && m.AnimDur > 0)
+      AnimUtil::AnimateBalanceText(*mGoldText, RewardType::Gold, m.BeginValue);
+    else
+      RefreshBalanceTexts();
+  });
+  EventCenter::Subscribe<CashChangedMsg>(this, [this](const CashChangedMsg& m) {
+    if (mCashText && m.AnimDur > 0)
+      AnimUtil::AnimateBalanceText(*mCashText, RewardType::Cash, m.BeginValue);
+    else
+      RefreshBalanceTexts();
+  });
+  EventCenter::Subscribe<AmazonChangedMsg>(this, [this](const AmazonChangedMsg& m) {
+    if (mAmazonText && m.AnimDur > 0)
+      AnimUtil::AnimateBalanceText(*mAmazonText, RewardType::Amazon, m.BeginValue);
+    else
+      RefreshBalanceTexts();
+  });
+  EventCenter::Subscribe<GameScoreChangedMsg>(
+      this, [this](const GameScoreChangedMsg&) { RefreshScoreText(); });
+}
+
+void UI_Game_Merge::RefreshBalanceTexts() {
+  SaveManager& save = SaveManager::Instance();
+  if (mGoldText)
+    mGoldText->SetText(MoneyFormat::FormatThousands(save.GetBalance(RewardType::Gold)));
+  if (mCashText) mCashText->SetText(MoneyFormat::FormatCash(save.GetBalance(RewardType::Cash)));
+  if (mAmazonText)
+    mAmazonText->SetText(MoneyFormat::FormatAmazon(save.GetBalance(RewardType::Amazon)));
+}
+
+void UI_Game_Merge::RefreshScoreText() {
+  GameData* data = MainController::UserData();
+  if (textScore) textScore->SetText(std::to_string(data ? data->GameCurScore : 0));
+}
+
+void UI_Game_Merge::RefreshLifeBar() {
+  if (LifeLoading)
+    LifeLoading->SetFillAmount(static_cast<float>(mLife.value()) / ChipLife::kFullLife);
+}
+
+void UI_Game_Merge::ResetRunView() {
+  RefreshScoreText();
+  mLife.Refill();
+  mBoard.StartNewRun();
+  GameController::Instance().isFail = false;
+  RefreshLifeBar();
+  nCurCombo = nLastCombo = 0;
+}
+
+void UI_Game_Merge::CreateChips() {
+  ChangeMoves = 0;
+  mMaxLevel = 0;
+  if (mViews[0] == nullptr) BuildChipViews();
+  GameData* data = MainController::UserData();
+  if (data && data->GuideStep == 0)
+    mBoard.BuildGuideBoard();
+  else
+    mBoard.BuildRandomBoard(engine::Engine::Current().random());
+  ShowBoard();
+  RecountMaxLevel();
+}
+
+void UI_Game_Merge::BuildChipViews() {
+  if (!mBoardNode) return;
+  for (int chip = 0; chip < ChipGrid::kChips; ++chip) {
+    engine::GameObject* object = ResLoader::Instantiate(kChipTemplate, mBoardNode);
+    if (!object) return;
+    object->transform().SetLocalScale({1, 1});
+    auto* view = object->AddComponent<ChipItem>();
+    view->Bind(chip);
+    mViews[chip] = view;
+  }
+}
+
+// Every view takes the cell and level its chip has on the rules' grid.
+void UI_Game_Merge::ShowBoard() {
+  mViewCell.fill(ChipGrid::kNoChip);
+  const ChipGrid& grid = mBoard.grid();
+  for (int chip = 0; chip < ChipGrid::kChips; ++chip) {
+    if (!mViews[chip]) continue;
+    if (!grid.IsOnBoard(chip)) {
+      RecycleChip(chip);
+      continue;
+    }
+    PlaceView(chip, grid.ChipCellOf(chip));
+    mViews[chip]->SetLevel(grid.ChipLevel(chip), false);
+  }
+}
+
+engine::Vec2 UI_Game_Merge::GetChipPos(ChipCell cell) {
+  return {cell.x * kCellSize + kBoardOrigin, cell.y * kCellSize + kBoardOrigin};
+}
+
+void UI_Game_Merge::PlaceView(int chip, ChipCell cell) {
+  mViewCell[chip] = CellIndex(cell);
+  if (mViews[chip]) mViews[chip]->transform().SetLocalPosition(GetChipPos(cell));
+}
+
+void UI_Game_Merge::RecycleChip(int chip) {
+  mViewCell[chip] = ChipGrid::kNoChip;
+  ChipItem* view = mViews[chip];
+  if (!view) return;
+  if (mBoardNode) view->gameObject().SetParent(mBoardNode);
+  view->transform().SetLocalPosition(kParkedPosition);
+}
+
+int UI_Game_Merge::ChipShownAt(ChipCell cell) const {
+  if (!ChipGrid::OnGrid(cell)) return ChipGrid::kNoChip;
+  for (int chip = 0; chip < ChipGrid::kChips; ++chip)
+    if (mViewCell[chip] == CellIndex(cell)) return chip;
+  return ChipGrid::kNoChip;
+}
+
+ChipItem* UI_Game_Merge::ViewAt(ChipCell cell) const {
+  const int chip = ChipShownAt(cell);
+  return chip == ChipGrid::kNoChip ? nullptr : mViews[chip];
+}
+
+void UI_Game_Merge::RecountMaxLevel() {
+  mMaxLevel = 0;
+  for (int chip = 0; chip < ChipGrid::kChips; ++chip) {
+    if (mViewCell[chip] == ChipGrid::kNoChip || !mViews[chip]) continue;
+    if (CellOfIndex(mViewCell[chip]).y < ChipGrid::kVisibleRows)
+      mMaxLevel = std::max(mMaxLevel, mViews[chip]->level());
+  }
+  RefreshMaxMerge();
+}
+
+void UI_Game_Merge::RefreshMaxMerge() {
+  if (!mScoreBlock) return;
+  if (const engine::Sprite* sprite = ResLoader::Instance().GetSprite(
+          ChipItem::kAtlas, ChipItem::kLevelSpritePrefix + std::to_string(mMaxLevel)))
+    mScoreBlock->SetSprite(sprite);
+}
+
+void UI_Game_Merge::SetAllChipTouch(bool bEnable) {
+  for (ChipItem* view : mViews)
+    if (view) view->SetTouchEnable(bEnable);
+}
+
+void UI_Game_Merge::SwapChips(ChipItem& chip, int nDisX, int nDisY) {
+  if (!mAtRest || GameController::Instance().isFail || mViewCell[chip.Data] == ChipGrid::kNoChip)
+    return;
+  mPropEnable = false;
+  OneDragGrade = 0;
+  ++ChangeMoves;
+  GameData* data = MainController::UserData();
+  if (data && data->NewPlayerSteps > 0) --data->NewPlayerSteps;
+  const bool forceComboOn = !data || data->NewPlayerSteps <= kForceComboNewPlayerSteps;
+  MoveReport report = mBoard.SwapChips(CellOfIndex(mViewCell[chip.Data]), nDisX, nDisY,
+                                       engine::Engine::Current().random(), forceComboOn);
+  mLastMove = report;
+  if (!report.swapped) return;
+  mAtRest = false;
+  SetInput(false);
+  ChangeLife(-1);
+  StaManager::Instance().SendStageEnd();
+  engine::Engine::Current().tasks().Start(PlayMove(std::move(report)), this, "chip move");
+}
+
+engine::Task UI_Game_Merge::PlayMove(MoveReport report) {
+  const int moved = ChipShownAt(report.from);
+  const int partner = ChipShownAt(report.to);
+  engine::TweenManager& tweens = engine::Tweens();
+  mViewCell[moved] = CellIndex(report.to);
+  mViewCell[partner] = CellIndex(report.from);
+  tweens.MoveLocal(mViews[moved]->transform(), GetChipPos(report.to), kSwapSeconds);
+  engine::Tween partnerTween =
+      tweens.MoveLocal(mViews[partner]->transform(), GetChipPos(report.from), kSwapSeconds);
+  co_await WaitFor(partnerTween);
+  for (const MergeStep& step : report.merges) {
+    co_await PlayMerge(step);
+    co_await PlayFall(step);
+  }
+  if (report.merges.empty() && mPlayFail) PlayFailShake(report);
+  EndMove();
+}
+
+engine::Task UI_Game_Merge::PlayMerge(const MergeStep& step) {
+  StartMerge(step);
+  co_await engine::Seconds{kMergeSeconds};
+  FinishMerge(step);
+}
+
+// The group slides into its survivor; every other chip is parked when its slide is done.
+void UI_Game_Merge::StartMerge(const MergeStep& step) {
+  ++nCurCombo;
+  engine::TweenManager& tweens = engine::Tweens();
+  const std::vector<CellList> paths = GatherPaths::SlidePaths(step.group);
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const int chip = step.chips[i + 1];
+    ChipItem* view = mViews[chip];
+    const CellList& path = paths[i];
+    const float stepSeconds = kGatherSeconds / static_cast<float>(path.size() - 1);
+    engine::Sequence slide = tweens.CreateSequence();
+    for (size_t k = path.size() - 1; k-- > 0;)
+      slide.Append(tweens.MoveLocal(view->transform(), GetChipPos(path[k]), stepSeconds));
+    slide.AppendCallback([this, chip] { RecycleChip(chip); });
+    slide.SetTarget(view);
+  }
+  ++MainController::ClearUpTimes.value();
+  StaManager::Instance().SendClearUp(kClearUpType);
+}
+
+void UI_Game_Merge::FinishMerge(const MergeStep& step) {
+  PlayComboSound(nCurCombo - nLastCombo);
+  const int survivor = step.chips[0];
+  ChipItem* view = mViews[survivor];
+  const engine::Vec2 worldPos = view->transform().position();
+  if (step.newLevel == ChipGrid::kRecycled) {
+    RecycleChip(survivor);
+    RecountMaxLevel();
+  } else {
+    view->SetLevel(step.newLevel, true);
+    mMaxLevel = std::max(mMaxLevel, step.newLevel);
+    GameController::Instance().PlayMergeEffect(view->gameObject());
+  }
+  AddScore(step.points, worldPos);
+  OneDragGrade += step.points;
+  RefreshMaxMerge();
+  ChangeLife(1);
+}
+
+// The fall waits while a popup is up; the hidden rows are dealt their new chips 0.2 s after it.
+engine::Task UI_Game_Merge::PlayFall(const MergeStep& step) {
+  co_await engine::EndOfFrame{};
+  engine::Until noPopup{[] { return !MainController::IsAnyPopupOpen(); }};
+  co_await noPopup;
+  engine::TweenManager& tweens = engine::Tweens();
+  for (const ChipFall& fall : step.drop.falls) {
+    mViewCell[fall.chip] = CellIndex(fall.to);
+    tweens.MoveLocal(mViews[fall.chip]->transform(), GetChipPos(fall.to), kFallSeconds);
+  }
+  for (int chip : step.forcedCombo.chips) mViews[chip]->SetLevel(step.forcedCombo.level, false);
+  co_await engine::Seconds{kRefillDelaySeconds};
+  for (const ChipRefill& refill : step.refills) {
+    PlaceView(refill.chip, refill.cell);
+    mViews[refill.chip]->SetLevel(refill.level, false);
+  }
+}
+
+void UI_Game_Merge::EndMove() {
+  SetInput(true);
+  mPlayFail = true;
+  nLastCombo = nCurCombo;
+  CheckLife();
+  mPropEnable = true;
+  mAtRest = true;
+}
+
+void UI_Game_Merge::AddScore(int score, engine::Vec2 worldPos) {
+  if (GameController::Instance().isFail) return;
+  GameData* data = MainController::UserData();
+  if (!data) return;
+  data->GameCurScore += score;
+  SaveManager& save = SaveManager::Instance();
+  save.AddReward(RewardType::GameAllScore, score);
+  const bool cash =
+      engine::Engine::Current().random().Range(0, 100) < kCashChance && MainController::IsPackB();
+  if (cash)
+    save.AddRewardWithFly(RewardType::Cash, kMergeCash, worldPos);
+  else
+    save.AddRewardWithFly(RewardType::Gold, kMergeGold, worldPos);
+  EventCenter::Send(GameScoreChangedMsg{score});
+  MainController::PlayHapticTick();
+}
+
+void UI_Game_Merge::ChangeLife(int value) {
+  mLife.Change(value);
+  RefreshLifeBar();
+}
+
+void UI_Game_Merge::CheckLife() {
+  if (mLife.value() > 0) return;
+  if (GameData* data = MainController::UserData()) data->GameCurMergeMaxNum = mMaxLevel;
+  GameController::Instance().GameOver();
+}
+
+void UI_Game_Merge::PlayFailShake(const MoveReport& report) {
+  engine::TweenManager& tweens = engine::Tweens();
+  for (ChipCell cell : {report.to, report.from}) {
+    ChipItem* view = ViewAt(cell);
+    if (!view) continue;
+    const float x = view->transform().localPosition().x;
+    engine::Sequence shake = tweens.CreateSequence();
+    shake.Append(tweens.MoveLocalX(view->transform(), x + kFailShakeDistance, kFailShakeSeconds))
+        .Append(tweens.MoveLocalX(view->transform(), x - kFailShakeDistance, 2 * kFailShakeSeconds))
+        .Append(tweens.MoveLocalX(view->transform(), x, kFailShakeSeconds));
+    shake.SetTarget(view);
+  }
+  MainController::PlaySound(kFailSound);
+}
+
+void UI_Game_Merge::PlayComboSound(int combo) {
+  constexpr int kLastComboSound = 8;
+  MainController::PlaySound("bet" + std::to_string(std::min(combo, kLastComboSound)));
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/windows/UIView.h"
+#include "engine/async/Task.h"
+#include "engine/base/Math.h"
+#include "merge/ChipGrid.h"
+#include "merge/ChipLife.h"
+#include "merge/MergeBoard.h"
+#include "merge/MoveReport.h"
+
+class ChipItem;
+class InputController;
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+// The main screen: the chip board in the middle and the top bar with the balances, the life bar,
+// the run's score and the best chip. The rules decide a whole move at once; the window then plays
+// it as awaited steps (the swap, each merge's slide and level-up, the fall and the refill) with
+// the board input closed until the move has ended.
+class UI_Game_Merge : public UIView {
+ public:
+  static constexpr float kCellSize = 205.f;
+  static constexpr float kBoardOrigin = -410.f;
+  static constexpr engine::Vec2 kParkedPosition{10000.f, 10000.f};
+  static constexpr float kSwapSeconds = 2.f / 15.f;
+  static constexpr float kGatherSeconds = 2.f / 15.f;
+  static constexpr float kFallSeconds = 2.f / 15.f;
+  static constexpr double kMergeSeconds = 0.2;
+  static constexpr double kRefillDelaySeconds = 0.2;
+  static constexpr float kFailShakeDistance = 10.f;
+  static constexpr float kFailShakeSeconds = 0.05f;
+  static constexpr int kCashChance = 30;
+  static constexpr int kMergeCash = 5;
+  static constexpr int kMergeGold = 50;
+  static constexpr int kForceComboNewPlayerSteps = 9;
+  static constexpr float kCenterYPackB = 60.f;
+  static constexpr float kCenterYPackA = 120.f;
+  static constexpr const char* kChipTemplate = "Prefabs/Game/ChipItem";
+  static constexpr const char* kClearUpType = "本局消除3次的次数";
+  static constexpr const char* kFailSound = "fail";
+
+  void OnInit() override;
+  void OnShow(const std::any& msg) override;
+  void OnHide() override;
+
+  // One move of the chip on the board by one cell (exactly one of nDisX, nDisY is -1 or 1).
+  void SwapChips(ChipItem& chip, int nDisX, int nDisY);
+
+  static engine::Vec2 GetChipPos(ChipCell cell);
+  void RefreshMaxMerge();
+  void SetAllChipTouch(bool bEnable);
+
+  const MergeBoard& board() const { return mBoard; }
+  // What the rules decided for the last move taken (the one in play while not at rest).
+  const MoveReport& lastMove() const { return mLastMove; }
+  // No move is being played.
+  bool IsAtRest() const { return mAtRest; }
+  bool IsInputOpen() const;
+  bool PropEnable() const { return mPropEnable; }
+  int nCurLife() const { return mLife.value(); }
+  int nMaxLevel() const { return mMaxLevel; }
+  // The chip view of a cell as the player sees it now; nullptr for an empty cell.
+  ChipItem* ViewAt(ChipCell cell) const;
+  // The chip whose view stands on a cell now; ChipGrid::kNoChip for none.
+  int ChipShownAt(ChipCell cell) const;
+
+ private:
+  void FindParts();
+  void CreateChips();
+  void BuildChipViews();
+  void ShowBoard();
+  void ResetRunView();
+  void SetInput(bool enabled);
+  void BindInput();
+  void RegisterFlyTargets();
+  void PlaceView(int chip, ChipCell cell);
+  void RecycleChip(int chip);
+  void RecountMaxLevel();
+
+  engine::Task PlayMove(MoveReport report);
+  engine::Task PlayMerge(const MergeStep& step);
+  engine::Task PlayFall(const MergeStep& step);
+  void StartMerge(const MergeStep& step);
+  void FinishMerge(const MergeStep& step);
+  void EndMove();
+  void AddScore(int score, engine::Vec2 worldPos);
+  void ChangeLife(int value);
+  void CheckLife();
+  void PlayFailShake(const MoveReport& report);
+  void PlayComboSound(int combo);
+
+  void RefreshScoreText();
+  void RefreshLifeBar();
+  void RefreshBalanceTexts();
+  void SubscribeMessages();
+
+  MergeBoard mBoard;
+  MoveReport mLastMove;
+  std::array<ChipItem*, ChipGrid::kChips> mViews{};
+  // The cell each view shows its chip on (ChipGrid::kNoChip while parked).
+  std::array<int, ChipGrid::kChips> mViewCell{};
+  ChipLife mLife;
+  bool mAtRest = true;
+  bool mPropEnable = true;
+  bool mPlayFail = true;
+  int nCurCombo = 0;
+  int nLastCombo = 0;
+  int ChangeMoves = 0;
+  int OneDragGrade = 0;
+  int mMaxLevel = 0;
+
+  engine::GameObject* mCenterNode = nullptr;
+  engine::GameObject* mBoardNode = nullptr;
+  engine::GameObject* ChipItemPrefab = nullptr;
+  InputController* mInput = nullptr;
+  engine::Image* mScoreBlock = nullptr;
+  engine::Image* LifeLoading = nullptr;
+  engine::Text* textScore = nullptr;
+  engine::Text* mGoldText = nullptr;
+  engine::Text* mCashText = nullptr;
+  engine::Text* mAmazonText = nullptr;
+  engine::GameObject* mCashButton = nullptr;
+  engine::GameObject* mAmazonButton = nullptr;
+};

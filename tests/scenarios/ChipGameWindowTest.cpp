@@ -1,0 +1,221 @@
+// The chip game window as a player meets it: the loading screen hands over to the board, a swipe
+// plays the move the rules decided (swap, merges, fall, refill) with the board input closed until
+// the move has ended, and the run ends when no life is left.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/Driver.h"
+#include "core/controller/MainController.h"
+#include "core/save/GameData.h"
+#include "core/save/SaveManager.h"
+#include "core/windows/UIManager.h"
+#include "merge/ChipItem.h"
+#include "merge/ChipRuleTables.h"
+#include "merge/GameController.h"
+#include "merge/UI_Game_Merge.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kShotDir = "/tmp/game-shots";
+
+GameOptions Options(const std::string& attribution) {
+  GameOptions options = GameHarness::Defaults();
+  options.sdk.attribution.status = attribution;
+  options.sdk.attribution.delaySeconds = 0.5;
+  return options;
+}
+
+class ChipGameWindowTest : public ::testing::Test {
+ protected:
+  explicit ChipGameWindowTest(const std::string& attribution = "Organic")
+      : game_(Options(attribution)) {}
+
+  // Runs the loading screen to its end.
+  UI_Game_Merge& OpenGame() {
+    for (int i = 0; i < 60 * 20 && !UIManager::Instance().IsLoaded("UI_Game_Merge"); ++i)
+      game_.Frames(1);
+    auto* window =
+        dynamic_cast<UI_Game_Merge*>(UIManager::Instance().GetLoadedWindow("UI_Game_Merge"));
+    EXPECT_NE(window, nullptr);
+    return *window;
+  }
+
+  json Send(const json& command) {
+    bool quit = false;
+    return driver_.Handle(command, quit);
+  }
+  json Swipe(int col, int row, const char* dir) {
+    return Send({{"cmd", "swipe"}, {"col", col}, {"row", row}, {"dir", dir}});
+  }
+  json Board() { return game_.session().State()["board"]; }
+
+  static int Gold() { return SaveManager::Instance().GetBalance(RewardType::Gold); }
+
+  // Every cell shows the chip the rules put there, at its level and position.
+  static void ExpectViewsMatchTheRules(const UI_Game_Merge& window) {
+    const ChipGrid& grid = window.board().grid();
+    for (int y = 0; y < ChipGrid::kRows; ++y)
+      for (int x = 0; x < ChipGrid::kColumns; ++x) {
+        ChipItem* view = window.ViewAt({x, y});
+        ASSERT_NE(view, nullptr) << x << "," << y;
+        EXPECT_EQ(view->Data, grid.ChipAt({x, y})) << x << "," << y;
+        EXPECT_EQ(view->level(), grid.Level({x, y})) << x << "," << y;
+        const engine::Vec2 at = view->transform().localPosition();
+        const engine::Vec2 cell = UI_Game_Merge::GetChipPos({x, y});
+        EXPECT_NEAR(at.x, cell.x, 0.01f) << x << "," << y;
+        EXPECT_NEAR(at.y, cell.y, 0.01f) << x << "," << y;
+      }
+  }
+
+  void Shot(const std::string& name) {
+    std::filesystem::create_directories(kShotDir);
+    EXPECT_TRUE(game_.session().Screenshot(std::string(kShotDir) + "/" + name));
+  }
+
+  GameHarness game_;
+  Driver driver_{game_.session()};
+};
+
+class ChipGameWindowPackBTest : public ChipGameWindowTest {
+ protected:
+  ChipGameWindowPackBTest() : ChipGameWindowTest("Non-organic") {}
+};
+
+TEST_F(ChipGameWindowTest, TheLoadingScreenHandsOverToTheFirstBoardOfANewPlayer) {
+  UI_Game_Merge& window = OpenGame();
+  EXPECT_EQ(game_.session().Windows()["windows"]["0"][0], "UI_Game_Merge");
+  json board = Board();
+  for (int y = 0; y < ChipGrid::kRows; ++y)
+    for (int x = 0; x < ChipGrid::kColumns; ++x)
+      EXPECT_EQ(board["levels"][y][x], kGuideLayout[y][x]) << x << "," << y;
+  EXPECT_EQ(board["life"], 5);
+  EXPECT_EQ(board["score"], 0);
+  EXPECT_TRUE(board["atRest"]);
+  EXPECT_TRUE(board["inputOpen"]);
+  EXPECT_TRUE(board["propEnable"]);
+  EXPECT_EQ(board["selectStatus"], "None");
+  ExpectViewsMatchTheRules(window);
+  EXPECT_EQ(window.nMaxLevel(), 6) << "the best chip of the visible rows";
+  EXPECT_EQ(game_.session().NodeInfo("UI_Game_Merge/Top/score/Image/Image")["sprite"], "Game/q_6");
+  EXPECT_FALSE(game_.IsActive("UI_Game_Merge/Top/Panel/Cash")) << "pack A shows no cash";
+  EXPECT_FLOAT_EQ(window.gameObject().Find("center")->transform().localPosition().y,
+                  UI_Game_Merge::kCenterYPackA);
+  Shot("game_rest_pack_a.png");
+}
+
+TEST_F(ChipGameWindowTest, AMergingSwipePlaysTheRulesMoveWithTheInputClosedUntilItEnds) {
+  UI_Game_Merge& window = OpenGame();
+  const int goldBefore = Gold();
+  ASSERT_TRUE(Swipe(2, 0, "right")["ok"]);
+
+  const MoveReport& move = window.lastMove();
+  ASSERT_TRUE(move.swapped);
+  ASSERT_FALSE(move.merges.empty()) << "the three level-1 chips of the bottom row merge";
+  EXPECT_FALSE(window.IsAtRest());
+  EXPECT_FALSE(Board()["inputOpen"]);
+  EXPECT_FALSE(Board()["propEnable"]);
+  EXPECT_EQ(Board()["life"], 4) << "the move has spent its life, no merge has given it back";
+
+  game_.Frames(10);
+  Shot("game_mid_cascade.png");
+  const json levelsDuringMove = Board()["levels"];
+  game_.session().Swipe({130, 1250}, {330, 1250});
+  EXPECT_EQ(window.lastMove().from, move.from) << "no second move while the first plays";
+
+  game_.Advance(3);
+  EXPECT_TRUE(window.IsAtRest());
+  json board = Board();
+  EXPECT_TRUE(board["inputOpen"]);
+  EXPECT_TRUE(board["propEnable"]);
+  EXPECT_EQ(board["levels"], levelsDuringMove);
+  EXPECT_EQ(board["score"], move.points);
+  EXPECT_EQ(board["life"], move.lifeAfter);
+  EXPECT_EQ(MainController::UserData()->GameAllScore, move.points);
+  EXPECT_EQ(Gold() - goldBefore, 50 * static_cast<int>(move.merges.size()))
+      << "pack A pays 50 gold per merge";
+  EXPECT_EQ(MainController::UserData()->ClearUpTimes, static_cast<int>(move.merges.size()));
+  EXPECT_EQ(MainController::UserData()->MoveStep, 1);
+  EXPECT_EQ(game_.Text("UI_Game_Merge/Top/score/Image/num"), std::to_string(move.points));
+  ExpectViewsMatchTheRules(window);
+}
+
+TEST_F(ChipGameWindowTest, ASwipeOffTheBoardMovesNothingButLocksThePropsUntilAMoveEnds) {
+  UI_Game_Merge& window = OpenGame();
+  const json before = Board();
+  ASSERT_TRUE(Swipe(0, 4, "up")["ok"]);
+  json board = Board();
+  EXPECT_EQ(board["levels"], before["levels"]);
+  EXPECT_EQ(board["life"], 5);
+  EXPECT_TRUE(board["atRest"]);
+  EXPECT_TRUE(board["inputOpen"]);
+  EXPECT_FALSE(board["propEnable"]);
+  EXPECT_EQ(MainController::UserData()->NewPlayerSteps, 11);
+
+  ASSERT_TRUE(Swipe(0, 0, "right")["ok"]);
+  game_.Advance(1);
+  EXPECT_TRUE(Board()["propEnable"]) << "the next real move's end unlocks them";
+  ExpectViewsMatchTheRules(window);
+}
+
+// Two level-1 chips swapped change nothing and merge nothing: each such move costs a life.
+TEST_F(ChipGameWindowTest, TheRunEndsWhenAMoveLeavesNoLife) {
+  UI_Game_Merge& window = OpenGame();
+  for (int move = 1; move <= 5; ++move) {
+    ASSERT_TRUE(Swipe(0, 0, "right")["ok"]) << move;
+    game_.Advance(1);
+    EXPECT_EQ(Board()["life"], 5 - move);
+    EXPECT_EQ(GameController::Instance().isFail, move == 5) << move;
+  }
+  EXPECT_EQ(MainController::UserData()->GameCurMergeMaxNum, 6);
+  const json ended = Board();
+  json refused = Swipe(2, 0, "right");
+  EXPECT_FALSE(refused["ok"]);
+  EXPECT_NE(refused["error"].get<std::string>().find("ended"), std::string::npos) << refused;
+  game_.session().Swipe({540, 1250}, {740, 1250});
+  game_.Advance(1);
+  EXPECT_EQ(Board()["levels"], ended["levels"]) << "an ended run takes no move";
+  EXPECT_EQ(Board()["life"], 0);
+  EXPECT_FALSE(MainController::GameWheelToShow.value());
+  ExpectViewsMatchTheRules(window);
+}
+
+TEST_F(ChipGameWindowTest, TheDriverSwipeRefusesWhatItCannotPlay) {
+  json early = Swipe(2, 0, "right");
+  EXPECT_FALSE(early["ok"]);
+  EXPECT_NE(early["error"].get<std::string>().find("not open"), std::string::npos) << early;
+  OpenGame();
+  EXPECT_FALSE(Swipe(5, 0, "right")["ok"]);
+  EXPECT_FALSE(Swipe(0, 5, "right")["ok"]) << "hidden rows take no swipe";
+  EXPECT_FALSE(Swipe(0, 0, "sideways")["ok"]);
+  EXPECT_FALSE(Send({{"cmd", "swipe"}, {"col", 1.5}, {"row", 0}, {"dir", "up"}})["ok"]);
+
+  ASSERT_TRUE(Swipe(2, 0, "right")["ok"]);
+  EXPECT_FALSE(Board()["atRest"]);
+  ASSERT_TRUE(Swipe(0, 0, "right")["ok"]) << "waits for the cascade to end";
+  EXPECT_EQ(MainController::UserData()->MoveStep, 2);
+}
+
+TEST_F(ChipGameWindowPackBTest, PackBShowsTheCashBalanceAndRaisesTheBoard) {
+  UI_Game_Merge& window = OpenGame();
+  ASSERT_TRUE(MainController::IsPackB());
+  EXPECT_TRUE(game_.IsActive("UI_Game_Merge/Top/Panel/Cash"));
+  EXPECT_TRUE(game_.IsActive("UI_Game_Merge/Top/Panel/Amazon"));
+  EXPECT_FLOAT_EQ(window.gameObject().Find("center")->transform().localPosition().y,
+                  UI_Game_Merge::kCenterYPackB);
+  Shot("game_rest_pack_b.png");
+  const int goldBefore = Gold();
+  const int cashBefore = SaveManager::Instance().GetBalance(RewardType::Cash);
+  ASSERT_TRUE(Swipe(2, 0, "right")["ok"]);
+  game_.Advance(3);
+  const int merges = static_cast<int>(window.lastMove().merges.size());
+  const int goldPays = (Gold() - goldBefore) / 50;
+  const int cashPays = (SaveManager::Instance().GetBalance(RewardType::Cash) - cashBefore) / 5;
+  EXPECT_EQ(goldPays + cashPays, merges) << "every merge pays 50 gold or 5 cash";
+}
+
+}  // namespace
