@@ -3,13 +3,17 @@
 #include <cmath>
 #include <string>
 
+#include "core/controller/MainController.h"
 #include "core/runtime/ResLoader.h"
 #include "core/runtime/TimerManager.h"
+#include "core/windows/UiHelpers.h"
 #include "engine/Engine.h"
+#include "engine/anim/TweenManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Physics2D.h"
+#include "engine/ui/Text.h"
 #include "merge/ChipItem.h"
 #include "merge/UI_Game_Merge.h"
 
@@ -42,6 +46,36 @@ int GameController::SwipeSign(float distance) {
   if (distance > kSwipeThreshold) return 1;
   if (distance < -kSwipeThreshold) return -1;
   return 0;
+}
+
+void GameController::ShowCombo(int nGroups) {
+  engine::TweenManager& tweens = engine::Tweens();
+  tweens.KillTweensOf(this);
+  tweens.DelayedCall(kComboDelay, [this, nGroups] { MakeComboBanner(nGroups); }).SetTarget(this);
+}
+
+void GameController::MakeComboBanner(int nGroups) {
+  struct ComboKind {
+    int minMerges;
+    const char* text;
+    const char* sound;
+  };
+  static constexpr ComboKind kKinds[] = {
+      {6, "WONDERFUL!", "3_wonderful"}, {3, "GREAT!", "2_great"}, {2, "GOOD!", nullptr}};
+  const ComboKind* kind = nullptr;
+  for (const ComboKind& k : kKinds)
+    if (!kind && nGroups >= k.minMerges) kind = &k;
+  engine::GameObject* parent = ChipContainer.Get();
+  if (!kind || !parent) return;
+  engine::GameObject* banner = ResLoader::Instantiate(kComboTemplate, parent);
+  if (!banner) return;
+  banner->transform().SetLocalPosition(kComboPosition);
+  banner->transform().SetLocalScale({1, 1});
+  if (auto* text = FindChild<engine::Text>(*banner, "textGood")) text->SetText(kind->text);
+  if (kind->sound) MainController::PlaySound(kind->sound);
+  engine::Tweens()
+      .DelayedCall(kComboSeconds, [banner] { engine::GameObject::Destroy(banner); })
+      .SetTarget(banner);
 }
 
 void GameController::GameOver() {

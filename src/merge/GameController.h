@@ -2,14 +2,11 @@
 
 #include "core/controller/SceneSingleton.h"
 #include "engine/base/Math.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Weak.h"
 
 class ChipItem;
 class UI_Game_Merge;
-
-namespace engine {
-class GameObject;
-}
 
 // The single object through which the board input reaches the game window: a press chooses the
 // chip under the finger, a drag beyond the swipe threshold makes one move with it, and the run's
@@ -25,7 +22,14 @@ class GameController : public SceneSingleton<GameController> {
   static constexpr float kMergeEffectDelay = 0.01f;
   static constexpr float kMergeFrameSeconds = 0.05f;
 
+  static constexpr const char* kComboTemplate = "Prefabs/Game/ItemBlock";
+  static constexpr float kComboDelay = 0.5f;
+  static constexpr float kComboSeconds = 1.f;
+  static constexpr engine::Vec2 kComboPosition{0.f, -250.f};
+
   engine::Weak<UI_Game_Merge> gameMerge;
+  // The board holder, parent of the combo banner.
+  engine::Weak<engine::GameObject> ChipContainer;
   bool isFail = false;
   engine::Weak<ChipItem> ChoosenChip;
   engine::Vec2 StartPos{};
@@ -34,6 +38,9 @@ class GameController : public SceneSingleton<GameController> {
   void OnTouchDrag(engine::Vec2 worldPos);
   void OnTouchUp();
 
+  // The banner of a move with two merges or more, 0.5 s after the move ends; a later move's banner
+  // replaces one still waiting.
+  void ShowCombo(int nGroups);
   // The run has ended: no move is taken and no score is paid until a new game starts.
   void GameOver();
   // The merge frames on a chip view, drawn above its neighbours.
@@ -41,4 +48,5 @@ class GameController : public SceneSingleton<GameController> {
 
  private:
   static int SwipeSign(float distance);
+  void MakeComboBanner(int nGroups);
 };

@@ -67,6 +67,7 @@ void UI_Game_Merge::OnInit() {
 void UI_Game_Merge::FindParts() {
   engine::GameObject& root = gameObject();
   mCenterNode = root.Find("center");
+  GameController::Instance().ChipContainer = mCenterNode;
   mBoardNode = root.Find("center/GameCore/Container");
   ChipItemPrefab = root.Find("center/GameCore/Container/ChipItem");
   mScoreBlock = FindChild<engine::Image>(root, "Top/score/Image/Image");
@@ -307,8 +308,7 @@ engine::Task UI_Game_Merge::PlayMove(MoveReport report) {
     co_await PlayMerge(step);
     co_await PlayFall(step);
   }
-  if (report.merges.empty() && mPlayFail) PlayFailShake(report);
-  EndMove();
+  EndMove(report);
 }
 
 engine::Task UI_Game_Merge::PlayMerge(const MergeStep& step) {
@@ -374,9 +374,11 @@ engine::Task UI_Game_Merge::PlayFall(const MergeStep& step) {
   }
 }
 
-void UI_Game_Merge::EndMove() {
+void UI_Game_Merge::EndMove(const MoveReport& report) {
   SetInput(true);
+  if (nCurCombo == nLastCombo && mPlayFail) PlayFailShake(report);
   mPlayFail = true;
+  GameController::Instance().ShowCombo(nCurCombo - nLastCombo);
   nLastCombo = nCurCombo;
   CheckLife();
   mPropEnable = true;

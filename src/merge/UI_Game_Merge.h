@@ -89,7 +89,7 @@ class UI_Game_Merge : public UIView {
   engine::Task PlayFall(const MergeStep& step);
   void StartMerge(const MergeStep& step);
   void FinishMerge(const MergeStep& step);
-  void EndMove();
+  void EndMove(const MoveReport& report);
   void AddScore(int score, engine::Vec2 worldPos);
   void ChangeLife(int value);
   void CheckLife();

@@ -184,6 +184,37 @@ TEST_F(ChipGameWindowTest, TheRunEndsWhenAMoveLeavesNoLife) {
   ExpectViewsMatchTheRules(window);
 }
 
+TEST_F(ChipGameWindowTest, TheComboBannerPraisesMovesOfTwoMergesOrMoreHalfASecondAfterTheirEnd) {
+  OpenGame();
+  const std::string banner = "UI_Game_Merge/center/ItemBlock/textGood";
+  GameController& controller = GameController::Instance();
+  struct Case {
+    int merges;
+    const char* text;
+  };
+  for (Case c : {Case{1, nullptr}, Case{2, "GOOD!"}, Case{3, "GREAT!"}, Case{5, "GREAT!"},
+                 Case{6, "WONDERFUL!"}, Case{9, "WONDERFUL!"}}) {
+    controller.ShowCombo(c.merges);
+    game_.Advance(0.4);
+    EXPECT_FALSE(game_.session().FindNode(banner)) << c.merges << ": not before 0.5 s";
+    game_.Advance(0.2);
+    if (c.text)
+      EXPECT_EQ(game_.Text(banner), c.text) << c.merges;
+    else
+      EXPECT_FALSE(game_.session().FindNode(banner)) << c.merges;
+    if (c.merges == 6) Shot("game_combo_banner.png");
+    game_.Advance(1.1);
+    EXPECT_FALSE(game_.session().FindNode(banner)) << c.merges << ": gone after a second";
+  }
+  controller.ShowCombo(2);
+  game_.Advance(0.3);
+  controller.ShowCombo(6);
+  game_.Advance(0.3);
+  EXPECT_FALSE(game_.session().FindNode(banner)) << "the later banner starts its own wait";
+  game_.Advance(0.3);
+  EXPECT_EQ(game_.Text(banner), "WONDERFUL!");
+}
+
 TEST_F(ChipGameWindowTest, TheDriverSwipeRefusesWhatItCannotPlay) {
   json early = Swipe(2, 0, "right");
   EXPECT_FALSE(early["ok"]);
