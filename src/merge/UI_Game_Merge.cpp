@@ -269,11 +269,6 @@ void UI_Game_Merge::RefreshMaxMerge() {
     mScoreBlock->SetSprite(sprite);
 }
 
-void UI_Game_Merge::SetAllChipTouch(bool bEnable) {
-  for (ChipItem* view : mViews)
-    if (view) view->SetTouchEnable(bEnable);
-}
-
 void UI_Game_Merge::SwapChips(ChipItem& chip, int nDisX, int nDisY) {
   if (!mAtRest || GameController::Instance().isFail || mViewCell[chip.Data] == ChipGrid::kNoChip)
     return;

@@ -55,7 +55,6 @@ class UI_Game_Merge : public UIView {
 
   static engine::Vec2 GetChipPos(ChipCell cell);
   void RefreshMaxMerge();
-  void SetAllChipTouch(bool bEnable);
 
   const MergeBoard& board() const { return mBoard; }
   // What the rules decided for the last move taken (the one in play while not at rest).

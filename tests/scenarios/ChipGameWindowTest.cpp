@@ -11,6 +11,8 @@
 #include "core/save/GameData.h"
 #include "core/save/SaveManager.h"
 #include "core/windows/UIManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "merge/ChipItem.h"
 #include "merge/ChipRuleTables.h"
 #include "merge/GameController.h"
@@ -106,6 +108,53 @@ TEST_F(ChipGameWindowTest, TheLoadingScreenHandsOverToTheFirstBoardOfANewPlayer)
   EXPECT_FLOAT_EQ(window.gameObject().Find("center")->transform().localPosition().y,
                   UI_Game_Merge::kCenterYPackA);
   Shot("game_rest_pack_a.png");
+}
+
+TEST_F(ChipGameWindowTest, ALaterGameStartsOnARandomBoardWithAnOpeningMerge) {
+  OpenGame();
+  MainController::UserData()->GuideStep = 5;
+  game_.Restart();
+  UI_Game_Merge& window = OpenGame();
+  const ChipGrid& grid = window.board().grid();
+  EXPECT_TRUE(grid.IsAtRest());
+  bool guideLayout = true;
+  int levelOnes = 0;
+  for (int y = 0; y < ChipGrid::kRows; ++y)
+    for (int x = 0; x < ChipGrid::kColumns; ++x) {
+      guideLayout = guideLayout && grid.Level({x, y}) == kGuideLayout[y][x];
+      levelOnes += y < ChipGrid::kVisibleRows && grid.Level({x, y}) == 1;
+    }
+  EXPECT_FALSE(guideLayout);
+  EXPECT_GE(levelOnes, 3) << "at least one planted near match of level 1";
+  ExpectViewsMatchTheRules(window);
+}
+
+// Levels given to one chip view in turn; the view follows them as the chip rules say.
+TEST_F(ChipGameWindowTest, AChipViewShowsItsLevelAndAnimatesLevelTen) {
+  UI_Game_Merge& window = OpenGame();
+  ChipItem& chip = *window.ViewAt({0, 0});
+  auto sprite = [&](const char* part) {
+    engine::GameObject* node = chip.gameObject().Find(part);
+    auto* image = node ? node->GetComponent<engine::Image>() : nullptr;
+    return image && image->sprite() ? image->sprite()->FullName() : std::string();
+  };
+  EXPECT_FALSE(MainController::UserData()->ShowIV);
+  chip.SetLevel(7, false);
+  EXPECT_EQ(sprite("Icon"), "Game/q_7");
+  EXPECT_TRUE(MainController::UserData()->ShowIV) << "a level-7 chip allows interstitials";
+  chip.SetLevel(10, false);
+  EXPECT_TRUE(chip.gameObject().Find("ImgYuan")->activeSelf());
+  game_.Advance(0.35);
+  EXPECT_EQ(sprite("ImgYuan"), "Game/yuan_3") << "a frame every 0.1 s";
+  game_.Advance(1.3);
+  EXPECT_EQ(sprite("ImgYuan"), "Game/yuan_1") << "after the fifteenth frame, the first again";
+  chip.SetLevel(3, false);
+  EXPECT_FALSE(chip.gameObject().Find("ImgYuan")->activeSelf());
+  EXPECT_TRUE(MainController::UserData()->ShowIV) << "it stays set";
+  chip.SetLevel(ChipGrid::kCashChip, false);
+  EXPECT_TRUE(chip.gameObject().Find("Cash")->activeSelf());
+  chip.SetLevel(4, false);
+  EXPECT_EQ(chip.level(), ChipGrid::kCashChip) << "a cash chip keeps its kind";
 }
 
 TEST_F(ChipGameWindowTest, AMergingSwipePlaysTheRulesMoveWithTheInputClosedUntilItEnds) {
