@@ -293,6 +293,8 @@ engine::Task UI_Game_Merge::PlayMove(MoveReport report) {
   const int moved = ChipShownAt(report.from);
   const int partner = ChipShownAt(report.to);
   engine::TweenManager& tweens = engine::Tweens();
+  // A failure shake of the last move may still run: it ends at its cell before this move starts.
+  for (ChipItem* view : mViews) tweens.KillTweensOf(view, true);
   mViewCell[moved] = CellIndex(report.to);
   mViewCell[partner] = CellIndex(report.from);
   tweens.MoveLocal(mViews[moved]->transform(), GetChipPos(report.to), kSwapSeconds);

@@ -11,6 +11,7 @@
 #include "core/save/GameData.h"
 #include "core/save/SaveManager.h"
 #include "core/windows/UIManager.h"
+#include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "merge/ChipItem.h"
@@ -47,9 +48,11 @@ class ChipGameWindowTest : public ::testing::Test {
     return *window;
   }
 
+  // A driver of the session running now (a restart makes a new one).
   json Send(const json& command) {
     bool quit = false;
-    return driver_.Handle(command, quit);
+    Driver driver(game_.session());
+    return driver.Handle(command, quit);
   }
   json Swipe(int col, int row, const char* dir) {
     return Send({{"cmd", "swipe"}, {"col", col}, {"row", row}, {"dir", dir}});
@@ -80,7 +83,6 @@ class ChipGameWindowTest : public ::testing::Test {
   }
 
   GameHarness game_;
-  Driver driver_{game_.session()};
 };
 
 class ChipGameWindowPackBTest : public ChipGameWindowTest {
@@ -215,8 +217,9 @@ TEST_F(ChipGameWindowTest, ASwipeOffTheBoardMovesNothingButLocksThePropsUntilAMo
 TEST_F(ChipGameWindowTest, TheRunEndsWhenAMoveLeavesNoLife) {
   UI_Game_Merge& window = OpenGame();
   for (int move = 1; move <= 5; ++move) {
+    // The next swipe comes while the failure shake of the last one still runs.
     ASSERT_TRUE(Swipe(0, 0, "right")["ok"]) << move;
-    game_.Advance(1);
+    for (int i = 0; i < 600 && !window.IsAtRest(); ++i) game_.Frames(1);
     EXPECT_EQ(Board()["life"], 5 - move);
     EXPECT_EQ(GameController::Instance().isFail, move == 5) << move;
   }
@@ -230,6 +233,7 @@ TEST_F(ChipGameWindowTest, TheRunEndsWhenAMoveLeavesNoLife) {
   EXPECT_EQ(Board()["levels"], ended["levels"]) << "an ended run takes no move";
   EXPECT_EQ(Board()["life"], 0);
   EXPECT_FALSE(MainController::GameWheelToShow.value());
+  game_.Advance(0.25);
   ExpectViewsMatchTheRules(window);
 }
 
@@ -262,6 +266,56 @@ TEST_F(ChipGameWindowTest, TheComboBannerPraisesMovesOfTwoMergesOrMoreHalfASecon
   EXPECT_FALSE(game_.session().FindNode(banner)) << "the later banner starts its own wait";
   game_.Advance(0.3);
   EXPECT_EQ(game_.Text(banner), "WONDERFUL!");
+}
+
+// A swipe that the rules say merges, when the board offers one; else any swipe.
+struct BoardSwipe {
+  int col;
+  int row;
+  int dir;
+};
+BoardSwipe PickSwipe(const MergeBoard& board, engine::Random& random) {
+  static constexpr ChipCell kSteps[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+  BoardSwipe any{random.Range(0, 5), random.Range(0, 5), random.Range(0, 4)};
+  for (int tries = 0; tries < 40; ++tries) {
+    BoardSwipe s{random.Range(0, 5), random.Range(0, 5), random.Range(0, 4)};
+    MergeBoard trial = board;
+    engine::Random draws(static_cast<uint64_t>(tries));
+    if (!trial.SwapChips({s.col, s.row}, kSteps[s.dir].x, kSteps[s.dir].y, draws, true)
+             .merges.empty())
+      return s;
+  }
+  return any;
+}
+
+// Swipes (merging ones where the board has them) until the run ends: after every move the views
+// stand where the rules put the chips, the score is the sum of the moves' points and the bar shows
+// the rules' life.
+TEST_F(ChipGameWindowTest, EveryMoveOfARunEndsWithTheViewsOnTheRulesBoard) {
+  OpenGame();
+  MainController::UserData()->GuideStep = 5;
+  MainController::UserData()->NewPlayerSteps = 0;
+  static const char* kDirs[] = {"left", "right", "up", "down"};
+  for (uint64_t seed : {3u, 17u}) {
+    SCOPED_TRACE(seed);
+    game_.Restart();
+    UI_Game_Merge& window = OpenGame();
+    engine::Random random(seed);
+    int points = 0;
+    int moves = 0;
+    for (; moves < 200 && !GameController::Instance().isFail; ++moves) {
+      const BoardSwipe s = PickSwipe(window.board(), random);
+      ASSERT_TRUE(Swipe(s.col, s.row, kDirs[s.dir])["ok"]);
+      points += window.lastMove().points;
+      for (int i = 0; i < 600 && !window.IsAtRest(); ++i) game_.Frames(1);
+      ASSERT_TRUE(window.IsAtRest());
+      game_.Advance(0.25);  // the failure shake
+      ExpectViewsMatchTheRules(window);
+      if (HasFailure()) return;
+      EXPECT_EQ(window.nCurLife(), window.board().life());
+      EXPECT_EQ(MainController::UserData()->GameCurScore, points);
+    }
+  }
 }
 
 TEST_F(ChipGameWindowTest, TheDriverSwipeRefusesWhatItCannotPlay) {
