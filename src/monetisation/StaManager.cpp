@@ -17,18 +17,6 @@
 
 namespace {
 
-std::string CashOutKindName(CashOutKind kind) {
-  switch (kind) {
-    case CashOutKind::Gold:
-      return "Gold";
-    case CashOutKind::Cash:
-      return "Cash";
-    case CashOutKind::Amazon:
-      return "Amazon";
-  }
-  return {};
-}
-
 // The text of one property in the last-events queue: numbers as numbers, texts without quotes.
 std::string PropertyText(const nlohmann::ordered_json& value) {
   return value.is_string() ? value.get<std::string>() : value.dump();
@@ -281,13 +269,13 @@ void StaManager::SendLeaveFourBox(int nOpen) {
 
 void StaManager::SendRedeem(int id, CashOutKind type) {
   mProperties["id"] = id + 1;
-  mProperties["type"] = CashOutKindName(type);
+  mProperties["type"] = std::string(EnumName(type));
   SendEvent(StaEvent::redeem);
 }
 
 void StaManager::SendDoneRedeem(const std::string& id, CashOutKind type) {
   mProperties["id"] = id;
-  mProperties["type"] = CashOutKindName(type);
+  mProperties["type"] = std::string(EnumName(type));
   SendEvent(StaEvent::done_redeem);
 }
 
