@@ -1,6 +1,7 @@
 #include "monetisation/AdShowHelper.h"
 
 #include "core/controller/MainController.h"
+#include "core/device/GameUtil.h"
 #include "core/runtime/LogUtil.h"
 #include "core/runtime/TimeFormat.h"
 #include "core/save/GameData.h"
@@ -152,12 +153,8 @@ void AdShowHelper::SetLastPlayIVTimeToNow() {
 }
 
 int AdShowHelper::NoRvTimes() {
-  GameData* data = MainController::UserData();
-  if (data && !data->GroupId.empty())
-    if (const auto* group = MainController::GetConfigRow<UserGroup_Record>(data->GroupId))
-      return group->NoRvTimes();
-  auto rows = MainController::GetConfigRows<UserGroup_Record>();
-  return rows && !rows->empty() ? rows->front()->NoRvTimes() : 0;
+  const UserGroup_Record* group = GameUtil::GetUserGroup();
+  return group ? group->NoRvTimes() : 0;
 }
 
 void AdShowHelper::ShowTestTip(const std::string& text) {

@@ -24,14 +24,8 @@ std::string PropertyText(const nlohmann::ordered_json& value) {
 
 // The player's user group: the row the record names, else the first row.
 std::string PlayerGroupId() {
-  const GameData* data = MainController::UserData();
-  if (data) {
-    if (const auto* row = TableManager::Instance().GetRow<UserGroup_Record>(data->GroupId))
-      return row->GroupId();
-  }
-  auto rows = TableManager::Instance().GetRows<UserGroup_Record>();
-  if (rows && !rows->empty()) return rows->front()->GroupId();
-  return {};
+  const UserGroup_Record* group = GameUtil::GetUserGroup();
+  return group ? group->GroupId() : std::string();
 }
 
 // The player's totals at the first start; the group is the one the record names.
