@@ -11,6 +11,7 @@
 #include "core/save/GameData.h"
 #include "core/save/SaveManager.h"
 #include "core/windows/UIManager.h"
+#include "core/windows/UI_Setting.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -192,6 +193,32 @@ TEST_F(ChipGameWindowTest, AMergingSwipePlaysTheRulesMoveWithTheInputClosedUntil
   EXPECT_EQ(MainController::UserData()->ClearUpTimes, static_cast<int>(move.merges.size()));
   EXPECT_EQ(MainController::UserData()->MoveStep, 1);
   EXPECT_EQ(game_.Text("UI_Game_Merge/Top/score/Image/num"), std::to_string(move.points));
+  ExpectViewsMatchTheRules(window);
+}
+
+TEST_F(ChipGameWindowTest, APopupOpenedDuringTheMoveHoldsTheFallUntilItCloses) {
+  UI_Game_Merge& window = OpenGame();
+  ASSERT_TRUE(Swipe(2, 0, "right")["ok"]);
+  ASSERT_NE(MainController::OpenWindow<UI_Setting>(), nullptr);
+  game_.Advance(3);
+  EXPECT_FALSE(window.IsAtRest()) << "the merge waits for the popup before its fall";
+  EXPECT_FALSE(window.IsInputOpen());
+  UIManager::Instance().CloseWindow("UI_Setting");
+  game_.Advance(3);
+  EXPECT_TRUE(window.IsAtRest());
+  EXPECT_TRUE(window.IsInputOpen());
+  game_.Advance(0.25);
+  ExpectViewsMatchTheRules(window);
+}
+
+// Two level-1 chips swapped: no merge, so the failure shake runs when the move ends.
+TEST_F(ChipGameWindowTest, AQuickSwipeDuringTheFailureShakeLeavesEveryChipOnItsCell) {
+  UI_Game_Merge& window = OpenGame();
+  ASSERT_TRUE(Swipe(0, 0, "right")["ok"]);
+  for (int i = 0; i < 600 && !window.IsAtRest(); ++i) game_.Frames(1);
+  game_.session().Swipe({130, 1250}, {330, 1250}, 1);  // cell (0, 0) to the right, at once
+  ASSERT_FALSE(window.IsAtRest());
+  game_.Advance(1);
   ExpectViewsMatchTheRules(window);
 }
 
