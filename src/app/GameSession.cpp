@@ -14,6 +14,7 @@
 #include "core/text/LanguageComponentReaders.h"
 #include "core/text/LocaleTag.h"
 #include "core/windows/CoreWindows.h"
+#include "core/windows/MySelector.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowClasses.h"
 #include "engine/Engine.h"
@@ -174,6 +175,7 @@ bool GameSession::Boot(const GameOptions& options) {
   GameMonetisation::Install();
   WindowClasses::RegisterTemplateReaders(engine_->resources().components());
   RegisterLanguageComponents(engine_->resources().components());
+  MySelector::RegisterTemplateReader(engine_->resources().components());
   BuildStartScene();
   // Start-up runs now, not in the first frame, so that the windows and the player record are
   // there for whoever looks before any frame ran (the driver's first "state"). The canvas is

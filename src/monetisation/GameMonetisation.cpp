@@ -113,6 +113,10 @@ void GameMonetisation::ClearAdCausedFocusLoss() {
   AdManager::IsRvBack = false;
 }
 
+void GameMonetisation::KeyboardOpening() {
+  AdManager::IsRvBack = true;
+}
+
 void GameMonetisation::ShowBackgroundInterstitial() {
   AdShowHelper::ShowInterstitial(nullptr, kBackgroundInterstitialPlacement);
 }

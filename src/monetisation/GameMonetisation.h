@@ -35,6 +35,7 @@ class GameMonetisation final : public MonetisationLink {
   void InitBanner(const std::string& placement) override;
   bool AdCausedFocusLoss() const override;
   void ClearAdCausedFocusLoss() override;
+  void KeyboardOpening() override;
   void ShowBackgroundInterstitial() override;
   void SaveStatistics() override;
 };

@@ -10,8 +10,12 @@
 #include "core/controller/MainController.h"
 #include "core/save/GameData.h"
 #include "core/save/PrefsUtil.h"
+#include "core/windows/MySelector.h"
 #include "core/windows/UI_Setting.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/EventSystem.h"
 #include "monetisation/AdManager.h"
 #include "monetisation/AdShowHelper.h"
 #include "monetisation/PackBManager.h"
@@ -123,6 +127,17 @@ TEST_F(BackgroundReturnTest, AnAbsenceCausedByTheGamesOwnRewardedAdShowsNone) {
   AwayFor(6.0);
   EXPECT_EQ(AdShowHelper::mIVCount.value(), 1)
       << "the next return asks the pacing rule again (which skips it after a rewarded ad)";
+}
+
+TEST_F(BackgroundReturnTest, TheKeyboardOfATextFieldShowsNoInterstitialOnItsReturn) {
+  engine::GameObject* field = engine::Engine::Current().scene().CreateObject("Field");
+  field->AddComponent<MySelector>();
+  engine::Engine::Current().eventSystem().SetSelected(field);
+  AwayFor(6.0);
+  EXPECT_FALSE(InterstitialShowing());
+  EXPECT_FALSE(AdManager::IsRvBack) << "cleared at the return";
+  AwayFor(6.0);
+  EXPECT_TRUE(InterstitialShowing()) << "the next return is judged as usual";
 }
 
 TEST(ServiceHooksTest, TheAttributionCountersAreSavedWhenTheGameLosesFocus) {

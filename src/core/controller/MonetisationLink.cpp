@@ -30,6 +30,7 @@ class PlainBuild final : public MonetisationLink {
   void InitBanner(const std::string&) override {}
   bool AdCausedFocusLoss() const override { return false; }
   void ClearAdCausedFocusLoss() override {}
+  void KeyboardOpening() override {}
   void ShowBackgroundInterstitial() override {}
   void SaveStatistics() override {}
 };

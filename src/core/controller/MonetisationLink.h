@@ -58,6 +58,8 @@ class MonetisationLink {
   // not a trip to the background).
   virtual bool AdCausedFocusLoss() const = 0;
   virtual void ClearAdCausedFocusLoss() = 0;
+  // A text field raises the on-screen keyboard: its focus loss is the game's own, like an ad's.
+  virtual void KeyboardOpening() = 0;
   virtual void ShowBackgroundInterstitial() = 0;
 
   // Saves what the statistics keep across runs (focus loss, pause, quit).
