@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/platform/InputRecording.h"
 #include "sdk/SdkSettings.h"
 
 // How a game process is started: a window or headless, where its data lives, and what the device
@@ -28,6 +30,10 @@ struct GameOptions {
   SdkSettings sdk;  // how the local service clients behave (--sdk-settings)
   // Searched before the built-in asset roots (tests add their own templates this way).
   std::vector<std::filesystem::path> extra_asset_roots;
+  // When set, every frame's time and input are written here (--record).
+  std::filesystem::path record_file;
+  // When set, the game is headless and plays this recording back (--replay).
+  std::shared_ptr<const engine::InputRecording> replay;
 
   // Bounds of each side of the window or off-screen canvas, in pixels: a screenshot of the
   // largest is 256 MB.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/RecordedOptions.h"
 #include "core/controller/GameConst.h"
 #include "core/controller/GameSettings.h"
 #include "core/controller/MainController.h"
@@ -25,6 +26,8 @@
 #include "engine/base/Utf8.h"
 #include "engine/base/VirtualClock.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/RecordingPlatform.h"
+#include "engine/platform/ReplayPlatform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -74,8 +77,10 @@ std::pair<std::string, std::string> SplitLocale(const std::string& code) {
   return {language, tag.region};
 }
 
-std::unique_ptr<engine::Platform> MakePlatform(const GameOptions& options,
-                                               engine::HeadlessPlatform*& headless) {
+constexpr const char* kStoreFile = "prefs.sqlite";
+
+std::unique_ptr<engine::Platform> MakeDevicePlatform(const GameOptions& options,
+                                                     engine::HeadlessPlatform*& headless) {
   auto [language, locale_region] = SplitLocale(options.language);
   std::string region = options.country.empty() ? locale_region : options.country;
   if (options.headless) {
@@ -87,6 +92,8 @@ std::unique_ptr<engine::Platform> MakePlatform(const GameOptions& options,
     if (!region.empty()) h.region = region;
     auto platform = std::make_unique<engine::HeadlessPlatform>(std::move(h));
     headless = platform.get();
+    if (options.replay)
+      return std::make_unique<engine::ReplayPlatform>(std::move(platform), *options.replay);
     return platform;
   }
   engine::SdlPlatformOptions w;
@@ -96,6 +103,22 @@ std::unique_ptr<engine::Platform> MakePlatform(const GameOptions& options,
   w.language = language;
   w.region = region;
   return engine::SdlPlatform::Create(w);
+}
+
+// The device's platform, recording every frame when asked to.
+std::unique_ptr<engine::Platform> MakePlatform(const GameOptions& options,
+                                               engine::HeadlessPlatform*& headless) {
+  std::unique_ptr<engine::Platform> platform = MakeDevicePlatform(options, headless);
+  if (!platform || options.record_file.empty()) return platform;
+  std::error_code ec;
+  bool fresh_store = !std::filesystem::exists(options.data_dir / kStoreFile, ec);
+  if (!fresh_store)
+    engine::Log::Warning("recording: the store in {} is not new; a replay starts on a new one",
+                         options.data_dir.string());
+  auto recording = engine::RecordingPlatform::Create(std::move(platform), options.record_file,
+                                                     RecordedOptions::ToJson(options, fresh_store));
+  if (!recording) headless = nullptr;
+  return recording;
 }
 
 // A node's path as tools name it: from the window (or layer parent) down; nodes outside the
@@ -152,16 +175,19 @@ bool GameSession::Boot(const GameOptions& options) {
                        GameOptions::kMaxSide);
     return false;
   }
+  // Chosen before the platform is made, so that a recording can keep them.
+  if (!options_.seed) options_.seed = engine::Random::EntropySeed();
+  if (!options_.now) options_.now = engine::DateTime::SystemNow();
   std::unique_ptr<engine::Platform> platform = MakePlatform(options_, headless_platform_);
   if (!platform) return false;
   engine::EngineOptions engine_options;
-  engine_options.seed = options_.seed.value_or(engine::Random::EntropySeed());
+  engine_options.seed = *options_.seed;
   engine_options.asset_roots = options_.extra_asset_roots;
   for (const auto& root : engine::Resources::DefaultRoots())
     engine_options.asset_roots.push_back(root);
   engine_ = std::make_unique<engine::Engine>(std::move(platform), engine_options);
 
-  auto store = engine::KeyValueStore::Open(options_.data_dir / "prefs.sqlite");
+  auto store = engine::KeyValueStore::Open(options_.data_dir / kStoreFile);
   if (!store) {
     engine::Log::Error("chip merge: cannot open the local store in {}", options_.data_dir.string());
     return false;
@@ -233,7 +259,10 @@ int GameSession::Advance(double seconds) {
 }
 
 void GameSession::SetLocalTime(const engine::DateTime& now) {
-  if (headless()) Headless().virtualClock().SetNow(now);
+  if (auto* replay = dynamic_cast<engine::ReplayPlatform*>(&engine_->platform()))
+    replay->replayClock().SetNow(now);
+  else if (headless())
+    Headless().virtualClock().SetNow(now);
 }
 
 engine::GameObject* GameSession::FindNode(const std::string& path) const {

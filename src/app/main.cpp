@@ -1,14 +1,21 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Driver.h"
 #include "app/GameOptions.h"
 #include "app/GameSession.h"
+#include "app/RecordedOptions.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/platform/InputRecording.h"
 
 namespace {
 
@@ -30,13 +37,65 @@ int RunHeadless(GameSession& session, int frames, bool draw, const std::string& 
   return written ? 0 : 1;
 }
 
+// A new, empty folder of its own under the system's temporary folder; empty when none can be made.
+std::filesystem::path MakeFreshDataDir() {
+  std::error_code ec;
+  std::string pattern = (std::filesystem::temp_directory_path(ec) / "chipmerge-replay-XXXXXX");
+  if (ec || !mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+// The options of the recorded game, playing the recording back; otherwise false with the reason
+// on standard error.
+bool ReadReplay(const std::string& file, GameOptions& options) {
+  std::string error;
+  auto recording = engine::InputRecording::Read(file, error);
+  if (!recording) {
+    std::cerr << "--replay " << file << ": " << error << "\n";
+    return false;
+  }
+  auto recorded = RecordedOptions::FromJson(recording->options(), error);
+  if (!recorded) {
+    std::cerr << "--replay " << file << ": line 1: " << error << "\n";
+    return false;
+  }
+  if (!RecordedOptions::StartedOnFreshStore(recording->options()))
+    engine::Log::Warning(
+        "replay: the recording began on a store that was not new; the replay begins on a new "
+        "one and may end elsewhere");
+  recorded->record_file = options.record_file;
+  recorded->replay = std::make_shared<const engine::InputRecording>(std::move(*recording));
+  options = std::move(*recorded);
+  return true;
+}
+
+void PlayReplay(GameSession& session, int64_t frames) {
+  for (int64_t left = frames; left > 0; left -= GameSession::kMaxFrames)
+    session.Frames(static_cast<int>(std::min<int64_t>(left, GameSession::kMaxFrames)));
+  engine::Log::Info("replay: played {} frames", frames);
+}
+
+int RunGame(const GameOptions& options, bool driver, int frames, bool draw,
+            const std::string& screenshot) {
+  auto session = GameSession::Start(options);
+  if (!session) return 1;
+  if (options.replay) PlayReplay(*session, options.replay->frameCount());
+  if (driver) {
+    Driver(*session).Run(std::cin, std::cout);
+    return 0;
+  }
+  if (options.headless) return RunHeadless(*session, frames, draw, screenshot);
+  session->RunWindowed();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   GameOptions options;
   bool driver = false;
   bool draw = false;
-  std::string resolution, now, data_dir, sdk_settings, screenshot;
+  std::string resolution, now, data_dir, sdk_settings, screenshot, record, replay;
   std::vector<std::string> settings;
   uint64_t seed = 0;
   int frames = 1;
@@ -60,10 +119,18 @@ int main(int argc, char** argv) {
   cli.add_option("--android-version", options.android_version,
                  "Android version the device reports");
   cli.add_flag("--notch", options.notch, "The device reports a notch");
-  cli.add_option("--setting", settings, "name=value override of a game setting");
+  auto* setting_option =
+      cli.add_option("--setting", settings, "name=value override of a game setting");
+  cli.add_option("--record", record, "Write every frame's time and input to FILE, to replay");
+  auto* replay_option = cli.add_option(
+      "--replay", replay, "Play a recording back headless (the game's options come from it)");
+  for (const char* name : {"--seed", "--now", "--sdk-settings", "--language", "--country",
+                           "--resolution", "--android-version", "--notch"})
+    replay_option->excludes(cli.get_option(name));
+  replay_option->excludes(setting_option);
   CLI11_PARSE(cli, argc, argv);
 
-  if (driver && !options.headless) {
+  if (driver && !options.headless && replay.empty()) {
     std::cerr << "--driver needs --headless\n";
     return 2;
   }
@@ -93,14 +160,21 @@ int main(int argc, char** argv) {
   }
   if (*seed_option) options.seed = seed;
   options.data_dir = data_dir;
-
-  auto session = GameSession::Start(options);
-  if (!session) return 1;
-  if (driver) {
-    Driver(*session).Run(std::cin, std::cout);
-    return 0;
+  options.record_file = record;
+  bool replaying = !replay.empty();
+  if (replaying) {
+    if (!ReadReplay(replay, options)) return 2;
+    options.data_dir = data_dir.empty() ? MakeFreshDataDir() : std::filesystem::path(data_dir);
+    if (options.data_dir.empty()) {
+      std::cerr << "--replay: cannot make a temporary data directory\n";
+      return 1;
+    }
   }
-  if (options.headless) return RunHeadless(*session, frames, draw, screenshot);
-  session->RunWindowed();
-  return 0;
+
+  int status = RunGame(options, driver, replaying ? 0 : frames, draw, screenshot);
+  if (replaying && data_dir.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(options.data_dir, ec);
+  }
+  return status;
 }

@@ -1,0 +1,110 @@
+// A recorded session played back in another game ends where the first one did: the same board,
+// score and stored player record.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/Driver.h"
+#include "app/RecordedOptions.h"
+#include "core/save/PrefsUtil.h"
+#include "core/save/SaveManager.h"
+#include "core/windows/UIManager.h"
+#include "engine/base/Random.h"
+#include "engine/platform/InputRecording.h"
+#include "merge/MergeBoard.h"
+#include "merge/UI_Game_Merge.h"
+#include "support/GameHarness.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kMoves = 300;
+constexpr const char* kDirections[] = {"left", "right", "up", "down"};
+constexpr ChipCell kSteps[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+constexpr const char* kNewGameButton = "UI_GameOver/base/btnOpen";
+
+// Where a game ended: its board, and the stored record after the quit path.
+struct Ending {
+  json board;
+  std::string record;
+};
+
+Ending Finish(GameHarness& game) {
+  Ending ending{game.session().State()["board"], {}};
+  game.session().Quit();
+  ending.record = PrefsUtil::GetString(SaveManager::saveKey, "");
+  return ending;
+}
+
+json Send(GameHarness& game, const json& command) {
+  bool quit = false;
+  return Driver(game.session()).Handle(command, quit);
+}
+
+UI_Game_Merge* OpenGame(GameHarness& game) {
+  for (int i = 0; i < 60 * 20 && !UIManager::Instance().IsLoaded("UI_Game_Merge"); ++i)
+    game.Frames(1);
+  return dynamic_cast<UI_Game_Merge*>(UIManager::Instance().GetLoadedWindow("UI_Game_Merge"));
+}
+
+// A random swipe that merges when one of a few random tries does, so that the run goes on.
+json PickSwipe(const MergeBoard& board, engine::Random& random) {
+  int col = random.Range(0, 5), row = random.Range(0, 5), dir = random.Range(0, 4);
+  for (int tries = 0; tries < 20; ++tries) {
+    int c = random.Range(0, 5), r = random.Range(0, 5), d = random.Range(0, 4);
+    MergeBoard trial = board;
+    engine::Random draws(static_cast<uint64_t>(tries));
+    if (!trial.SwapChips({c, r}, kSteps[d].x, kSteps[d].y, draws, true).merges.empty()) {
+      col = c, row = r, dir = d;
+      break;
+    }
+  }
+  return {{"cmd", "swipe"}, {"col", col}, {"row", row}, {"dir", kDirections[dir]}};
+}
+
+TEST(ReplayTest, ARecordedSessionOfRandomSwipesReplaysToTheSameBoardScoreAndRecord) {
+  TempDir dir;
+  const std::filesystem::path file = dir.path() / "session.jsonl";
+  GameOptions recording_options = GameHarness::Defaults();
+  recording_options.record_file = file;
+  Ending recorded;
+  int played = 0;
+  {
+    GameHarness game(recording_options);
+    UI_Game_Merge* window = OpenGame(game);
+    ASSERT_NE(window, nullptr);
+    engine::Random random(11);
+    for (int move = 0; move < kMoves; ++move) {
+      if (Send(game, PickSwipe(window->board(), random))["ok"] == true) ++played;
+      game.Advance(0.25);
+      if (game.session().FindNode(kNewGameButton)) {
+        Send(game, {{"cmd", "tap"}, {"path", kNewGameButton}});
+        game.Advance(1);
+      }
+    }
+    recorded = Finish(game);
+  }
+  EXPECT_GT(played, kMoves / 2) << "most swipes are moves";
+  EXPECT_GT(recorded.board["score"].get<int>(), 0);
+  ASSERT_FALSE(recorded.record.empty());
+
+  std::string error;
+  auto recording = engine::InputRecording::Read(file, error);
+  ASSERT_TRUE(recording) << error;
+  auto options = RecordedOptions::FromJson(recording->options(), error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_TRUE(RecordedOptions::StartedOnFreshStore(recording->options()));
+  options->replay = std::make_shared<const engine::InputRecording>(std::move(*recording));
+  GameHarness replay(*options);
+  replay.Frames(static_cast<int>(options->replay->frameCount()));
+  Ending replayed = Finish(replay);
+  EXPECT_EQ(replayed.board["levels"], recorded.board["levels"]);
+  EXPECT_EQ(replayed.board["score"], recorded.board["score"]);
+  EXPECT_EQ(replayed.board["life"], recorded.board["life"]);
+  EXPECT_EQ(replayed.record, recorded.record);
+}
+
+}  // namespace
