@@ -7,11 +7,16 @@
 #include "core/runtime/TimerManager.h"
 #include "core/save/GameData.h"
 #include "core/windows/UiHelpers.h"
+#include "engine/anim/Sequence.h"
+#include "engine/anim/TweenManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BoxCollider2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "merge/ChipGrid.h"
+#include "merge/GameController.h"
+#include "merge/PropRules.h"
 
 namespace {
 
@@ -42,6 +47,18 @@ void ChipItem::Bind(int chip) {
   SetActive(ImgYuan, false);
   SetActive(Cash, false);
   SetActive(Amazon, false);
+  BindMarker(BomeObj, "BomeObj", &ChipItem::OnClickBtBome);
+  BindMarker(AddObj, "AddObj", &ChipItem::OnClickBtAdd);
+  BindMarker(DeleteObj, "DeleteObj", &ChipItem::OnClickBtDelete);
+}
+
+void ChipItem::BindMarker(engine::GameObject*& marker, const char* path,
+                          void (ChipItem::*onClick)()) {
+  marker = gameObject().Find(path);
+  if (!marker) return;
+  marker->SetActive(false);
+  if (auto* button = marker->GetComponent<engine::Button>())
+    AddClick(*button, [this, onClick] { (this->*onClick)(); });
 }
 
 void ChipItem::SetLevel(int nLevel, bool /*bReward*/) {
@@ -61,6 +78,7 @@ void ChipItem::SetLevel(int nLevel, bool /*bReward*/) {
     StopYuanAnimation();
   GameData* data = MainController::UserData();
   if (nLevel >= kShowIvLevel && data && !data->ShowIV) data->ShowIV = true;
+  StopShake();
 }
 
 void ChipItem::SetTouchEnable(bool bEnable) {
@@ -87,4 +105,60 @@ void ChipItem::ShowYuanFrame() {
   mYuanFrame = mYuanFrame % kYuanFrames + 1;
   ShowSprite(ImgYuan->GetComponent<engine::Image>(),
              kYuanSpritePrefix + std::to_string(mYuanFrame));
+}
+
+void ChipItem::SetBomeMark(bool bEnable) {
+  SetMark(BomeObj, bEnable && PropRules::TakesProp(PropSelectStatus::Bome, mLevel));
+}
+
+void ChipItem::SetPlusMark(bool bEnable) {
+  SetMark(AddObj, bEnable && PropRules::TakesProp(PropSelectStatus::Plus, mLevel));
+}
+
+void ChipItem::SetDeleteMark(bool bEnable) {
+  SetMark(DeleteObj, bEnable && PropRules::TakesProp(PropSelectStatus::Delete, mLevel));
+}
+
+bool ChipItem::IsMarked() const {
+  for (const engine::GameObject* marker : {BomeObj, AddObj, DeleteObj})
+    if (marker && marker->activeSelf()) return true;
+  return false;
+}
+
+void ChipItem::SetMark(engine::GameObject* marker, bool show) {
+  SetActive(marker, show);
+  if (show)
+    StartShake();
+  else
+    StopShake();
+}
+
+void ChipItem::OnClickBtBome() {
+  GameController::Instance().HammerChip(Data);
+}
+
+void ChipItem::OnClickBtAdd() {
+  GameController::Instance().PlusDone(Data);
+}
+
+void ChipItem::OnClickBtDelete() {
+  GameController::Instance().DeleteDone(Data);
+}
+
+// The shake is owned by the icon, so the moves' tweens of the view leave it alone.
+void ChipItem::StartShake() {
+  if (!Icon) return;
+  engine::TweenManager& tweens = engine::Tweens();
+  StopShake();
+  engine::Sequence shake = tweens.CreateSequence();
+  shake.Append(tweens.Rotate(transform(), kShakeDegrees, kShakeSeconds))
+      .Append(tweens.Rotate(transform(), -kShakeDegrees, 2 * kShakeSeconds))
+      .Append(tweens.Rotate(transform(), 0.f, kShakeSeconds))
+      .SetLoops(-1);
+  shake.SetTarget(Icon);
+}
+
+void ChipItem::StopShake() {
+  if (Icon) engine::Tweens().KillTweensOf(Icon);
+  transform().SetLocalRotation(0.f);
 }

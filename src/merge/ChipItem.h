@@ -10,9 +10,9 @@ class Image;
 class Text;
 }  // namespace engine
 
-// The view of one chip of the board: its level picture and number, the level-10 overlay and the
-// touch area the board input finds it by. `Data` is the chip's number on the rules' grid, which it
-// keeps for the life of the board.
+// The view of one chip of the board: its level picture and number, the level-10 overlay, the
+// touch area the board input finds it by and the target markers of the props. `Data` is the chip's
+// number on the rules' grid, which it keeps for the life of the board.
 class ChipItem : public engine::Component {
  public:
   static constexpr const char* kAtlas = "Game";
@@ -21,6 +21,8 @@ class ChipItem : public engine::Component {
   static constexpr const char* kTag = "ChipItem";
   static constexpr int kYuanFrames = 15;
   static constexpr float kYuanFrameSeconds = 0.1f;
+  static constexpr float kShakeDegrees = 5.f;
+  static constexpr float kShakeSeconds = 0.1f;
 
   // Finds the parts of the chip template under the object.
   void Bind(int chip);
@@ -33,7 +35,22 @@ class ChipItem : public engine::Component {
   void SetLevel(int nLevel, bool bReward);
   void SetTouchEnable(bool bEnable);
 
+  // A prop's target marker, shown with the shake on the chips the prop takes; false hides it.
+  void SetBomeMark(bool bEnable);
+  void SetPlusMark(bool bEnable);
+  void SetDeleteMark(bool bEnable);
+  bool IsMarked() const;
+
+  // Marker taps: the prop is used on this chip.
+  void OnClickBtBome();
+  void OnClickBtAdd();
+  void OnClickBtDelete();
+
  private:
+  void BindMarker(engine::GameObject*& marker, const char* path, void (ChipItem::*onClick)());
+  void SetMark(engine::GameObject* marker, bool show);
+  void StartShake();
+  void StopShake();
   void StartYuanAnimation();
   void StopYuanAnimation();
   void ShowYuanFrame();
@@ -44,6 +61,9 @@ class ChipItem : public engine::Component {
   engine::GameObject* Cash = nullptr;
   engine::GameObject* Amazon = nullptr;
   engine::BoxCollider2D* boxCollider2D = nullptr;
+  engine::GameObject* BomeObj = nullptr;
+  engine::GameObject* AddObj = nullptr;
+  engine::GameObject* DeleteObj = nullptr;
   int mLevel = ChipGrid::kRecycled;
   int mYuanFrame = 0;
 };

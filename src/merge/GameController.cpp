@@ -91,22 +91,49 @@ void GameController::RestartGame() {
 
 void GameController::PlayMergeEffect(engine::GameObject& obj) {
   obj.SetAsLastSibling();
-  engine::GameObject* effect = ResLoader::Instantiate(kMergeEffectTemplate, &obj);
+  PlayFrameEffect(obj, {0, 0}, kMergeFramePrefix, kMergeFrames, kMergeEffectDelay);
+}
+
+void GameController::HammerChip(int chipData) {
+  if (UI_Game_Merge* window = gameMerge.Get()) window->BomeChipFromContainer(chipData);
+}
+
+void GameController::PlusDone(int chipData) {
+  if (UI_Game_Merge* window = gameMerge.Get()) window->PlusChip(chipData);
+}
+
+void GameController::DeleteDone(int chipData) {
+  if (UI_Game_Merge* window = gameMerge.Get()) window->DeleteChip(chipData);
+}
+
+void GameController::PlayBombEffect(engine::Vec2 pos) {
+  MainController::PlaySound(kBombSound);
+  if (UI_Game_Merge* window = gameMerge.Get())
+    if (engine::GameObject* board = window->BoardObject())
+      PlayFrameEffect(*board, pos, kBombFramePrefix, kBombFrames, kBombFrameSeconds);
+}
+
+// A copy of the frame effect template under `parent` shows the frames 1 to `frames` of the game
+// atlas, one every 0.05 s, and is then destroyed.
+void GameController::PlayFrameEffect(engine::GameObject& parent, engine::Vec2 pos,
+                                     const char* framePrefix, int frames, float firstDelay) {
+  engine::GameObject* effect = ResLoader::Instantiate(kMergeEffectTemplate, &parent);
   if (!effect) return;
-  effect->transform().SetLocalPosition({0, 0});
+  effect->transform().SetLocalPosition(pos);
   effect->transform().SetLocalScale({kMergeEffectScale, kMergeEffectScale});
   auto* image = effect->GetComponent<engine::Image>();
   auto frame = std::make_shared<int>(0);
+  const std::string prefix = framePrefix;
   TimerManager::Instance().AddTimer(
       effect, kMergeFrameSeconds, 0,
-      [effect, image, frame] {
-        if (++*frame > kMergeFrames) {
+      [effect, image, frame, frames, prefix] {
+        if (++*frame > frames) {
           engine::GameObject::Destroy(effect);
           return;
         }
-        if (const engine::Sprite* sprite = ResLoader::Instance().GetSprite(
-                ChipItem::kAtlas, kMergeFramePrefix + std::to_string(*frame)))
+        if (const engine::Sprite* sprite =
+                ResLoader::Instance().GetSprite(ChipItem::kAtlas, prefix + std::to_string(*frame)))
           if (image) image->SetSprite(sprite);
       },
-      kMergeEffectDelay);
+      firstDelay);
 }

@@ -22,6 +22,11 @@ class GameController : public SceneSingleton<GameController> {
   static constexpr float kMergeEffectDelay = 0.01f;
   static constexpr float kMergeFrameSeconds = 0.05f;
 
+  static constexpr const char* kBombFramePrefix = "boom_";
+  static constexpr int kBombFrames = 13;
+  static constexpr float kBombFrameSeconds = 0.05f;
+  static constexpr const char* kBombSound = "bomb";
+
   static constexpr const char* kComboTemplate = "Prefabs/Game/ItemBlock";
   static constexpr float kComboDelay = 0.5f;
   static constexpr float kComboSeconds = 1.f;
@@ -49,7 +54,16 @@ class GameController : public SceneSingleton<GameController> {
   // The merge frames on a chip view, drawn above its neighbours.
   void PlayMergeEffect(engine::GameObject& obj);
 
+  // Marker taps of the props on a chip.
+  void HammerChip(int chipData);
+  void PlusDone(int chipData);
+  void DeleteDone(int chipData);
+  // The hammer's strike frames at a local position of the board.
+  void PlayBombEffect(engine::Vec2 pos);
+
  private:
   static int SwipeSign(float distance);
   void MakeComboBanner(int nGroups);
+  void PlayFrameEffect(engine::GameObject& parent, engine::Vec2 pos, const char* framePrefix,
+                       int frames, float firstDelay);
 };

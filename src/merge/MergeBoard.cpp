@@ -6,6 +6,7 @@
 
 #include "engine/base/Random.h"
 #include "merge/GroupSearch.h"
+#include "merge/PropRules.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ MoveReport MergeBoard::SwapChips(ChipCell cell, int dx, int dy, engine::Random& 
   report.to = target;
   life_.Change(-1);
   std::vector<int> moveChips = {grid_.ChipAt(target), grid_.ChipAt(cell)};
-  RunCascade(report, moveChips, random, forceComboOn);
+  RunCascade(report.merges, report.points, moveChips, random, forceComboOn);
   report.lifeAfter = life_.value();
   report.runEnded = life_.IsOver();
   return report;
@@ -58,17 +59,41 @@ bool MergeBoard::IsStep(int dx, int dy) {
   return std::abs(dx) + std::abs(dy) == 1;
 }
 
-void MergeBoard::RunCascade(MoveReport& report, std::vector<int>& moveChips, engine::Random& random,
+PropReport MergeBoard::UseProp(PropSelectStatus prop, ChipCell cell, engine::Random& random,
+                               bool forceComboOn) {
+  PropReport report;
+  report.prop = prop;
+  report.cell = cell;
+  report.lifeAfter = life_.value();
+  if (life_.IsOver() || !grid_.IsAtRest() || !ChipGrid::OnVisibleBoard(cell) ||
+      !PropRules::TakesProp(prop, grid_.Level(cell)))
+    return report;
+  report.applied = true;
+  report.chip = grid_.ChipAt(cell);
+  std::vector<int> moveChips;
+  if (prop == PropSelectStatus::Bome) {
+    grid_.RecycleChip(cell);
+    DropAndRefill(report.removal, moveChips, 0, random, forceComboOn);
+  } else {
+    report.newLevel = grid_.Level(cell) + PropRules::LevelChange(prop);
+    grid_.SetLevel(cell, report.newLevel);
+  }
+  RunCascade(report.merges, report.points, moveChips, random, forceComboOn);
+  report.lifeAfter = life_.value();
+  return report;
+}
+
+void MergeBoard::RunCascade(std::vector<MergeStep>& merges, int& points,
+                            std::vector<int>& moveChips, engine::Random& random,
                             bool forceComboOn) {
   for (;;) {
     const CellList group = GroupSearch::FindGroupToMerge(grid_, moveChips);
     if (group.empty()) return;
     MergeStep step = Merge(group, moveChips);
-    report.points += step.points;
+    points += step.points;
     life_.Change(1);
-    DropAndRefill(step, moveChips, static_cast<int>(report.merges.size()) + 1, random,
-                  forceComboOn);
-    report.merges.push_back(std::move(step));
+    DropAndRefill(step, moveChips, static_cast<int>(merges.size()) + 1, random, forceComboOn);
+    merges.push_back(std::move(step));
   }
 }
 

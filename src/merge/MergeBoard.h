@@ -9,6 +9,8 @@
 #include "merge/ChipRuleTables.h"
 #include "merge/MergeScoreTable.h"
 #include "merge/MoveReport.h"
+#include "merge/PropReport.h"
+#include "merge/PropSelectStatus.h"
 #include "merge/StartingLayout.h"
 
 namespace engine {
@@ -36,6 +38,13 @@ class MergeBoard {
   // no move.
   MoveReport SwapChips(ChipCell cell, int dx, int dy, engine::Random& random, bool forceComboOn);
 
+  // A prop on the chip of a visible cell, at no cost of life. The hammer takes the chip off: the
+  // chips above fall, the hidden rows refill and the cascade runs from the fallen chips. Plus and
+  // delete change the chip's level and the cascade runs from a scan of the board. The combo cap of
+  // the last move still holds for the forced combos.
+  PropReport UseProp(PropSelectStatus prop, ChipCell cell, engine::Random& random,
+                     bool forceComboOn);
+
   // A new run starts with full life.
   void StartNewRun() { life_.Refill(); }
 
@@ -49,8 +58,8 @@ class MergeBoard {
   static constexpr int kComboRandomMax = 7;
 
   static bool IsStep(int dx, int dy);
-  void RunCascade(MoveReport& report, std::vector<int>& moveChips, engine::Random& random,
-                  bool forceComboOn);
+  void RunCascade(std::vector<MergeStep>& merges, int& points, std::vector<int>& moveChips,
+                  engine::Random& random, bool forceComboOn);
   MergeStep Merge(const CellList& group, std::vector<int>& moveChips);
   void DropAndRefill(MergeStep& step, std::vector<int>& moveChips, int mergesInMove,
                      engine::Random& random, bool forceComboOn);

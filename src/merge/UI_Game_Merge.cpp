@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/controller/GameConst.h"
 #include "core/controller/MainController.h"
 #include "core/effects/FlyIconManager.h"
 #include "core/effects/InputController.h"
@@ -28,6 +29,7 @@
 #include "merge/ChipItem.h"
 #include "merge/GameController.h"
 #include "merge/GatherPaths.h"
+#include "monetisation/AdShowHelper.h"
 #include "monetisation/StaManager.h"
 
 namespace {
@@ -54,6 +56,7 @@ void UI_Game_Merge::OnInit() {
   FindParts();
   BindInput();
   RegisterFlyTargets();
+  FindPropButtons();
   if (auto* setting = FindChild<engine::Button>(gameObject(), "Top/setting"))
     AddClick(*setting, [] { MainController::OpenWindow<UI_Setting>(); });
   if (ChipItemPrefab) ChipItemPrefab->transform().SetLocalPosition(kParkedPosition);
@@ -122,10 +125,15 @@ void UI_Game_Merge::OnShow(const std::any&) {
     mCenterNode->transform().SetLocalPosition({0, packB ? kCenterYPackB : kCenterYPackA});
   RefreshBalanceTexts();
   SubscribeMessages();
+  SubscribePropMessages();
+  RefreshHammerView();
+  RefreshPropViews();
   ResetRunView();
 }
 
 void UI_Game_Merge::OnHide() {
+  EventCenter::Unsubscribe<HammerChangedMsg>(this);
+  EventCenter::Unsubscribe<PropCountChangedMsg>(this);
   EventCenter::Unsubscribe<GoldChangedMsg>(this);
   EventCenter::Unsubscribe<CashChangedMsg>(this);
   EventCenter::Unsubscribe<AmazonChangedMsg>(this);
@@ -470,4 +478,191 @@ void UI_Game_Merge::PlayFailShake(const MoveReport& report) {
 void UI_Game_Merge::PlayComboSound(int combo) {
   constexpr int kLastComboSound = 8;
   MainController::PlaySound("bet" + std::to_string(std::min(combo, kLastComboSound)));
+}
+
+namespace {
+
+struct PropTraits {
+  PropSelectStatus prop;
+  RewardType reward;
+  const char* buttonPath;
+  const char* adDescription;
+  int goldPrice;
+};
+
+constexpr PropTraits kPropTraits[] = {
+    {PropSelectStatus::Bome, RewardType::Hammer, "bottom/btnNode/item", "游戏获取锤子道具",
+     GameConst::BuyHammerGold},
+    {PropSelectStatus::Plus, RewardType::PropPlus, "bottom/btnNode/BtAdd", "游戏获取Plus道具",
+     GameConst::BuyPropPlus},
+    {PropSelectStatus::Delete, RewardType::PropDelete, "bottom/btnNode/BtDelete",
+     "游戏获取Delete道具", GameConst::BuyPropDelete},
+};
+
+const PropTraits& TraitsOf(PropSelectStatus prop) {
+  for (const PropTraits& traits : kPropTraits)
+    if (traits.prop == prop) return traits;
+  return kPropTraits[0];
+}
+
+int PropIndex(PropSelectStatus prop) {
+  return static_cast<int>(&TraitsOf(prop) - kPropTraits);
+}
+
+int PropCount(PropSelectStatus prop) {
+  const GameData* data = MainController::UserData();
+  if (!data) return 0;
+  if (prop == PropSelectStatus::Plus) return data->PropPlus;
+  if (prop == PropSelectStatus::Delete) return data->PropDelete;
+  return data->Hammer;
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void UI_Game_Merge::FindPropButtons() {
+  engine::GameObject& root = gameObject();
+  for (const PropTraits& traits : kPropTraits) {
+    engine::GameObject* button = root.Find(traits.buttonPath);
+    if (!button) continue;
+    PropButton& parts = PropButtonOf(traits.prop);
+    parts.imgNum = button->Find("imgNum");
+    parts.textNum = FindChild<engine::Text>(*button, "imgNum/num");
+    parts.imgV = button->Find("imgV");
+    parts.objBuyGold = button->Find("Gold");
+    parts.mTextBuyGold = FindChild<engine::Text>(*button, "Gold/num");
+    parts.mTextBtn = button->Find("num");
+    parts.cancel = button->Find("Cancel");
+    SetActive(parts.cancel, false);
+    if (auto* click = button->GetComponent<engine::Button>())
+      AddClick(*click, [this, prop = traits.prop] { OnClickProp(prop); });
+  }
+}
+
+UI_Game_Merge::PropButton& UI_Game_Merge::PropButtonOf(PropSelectStatus prop) {
+  return mPropButtons[PropIndex(prop)];
+}
+
+void UI_Game_Merge::SubscribePropMessages() {
+  EventCenter::Subscribe<HammerChangedMsg>(
+      this, [this](const HammerChangedMsg&) { RefreshHammerView(); });
+  EventCenter::Subscribe<PropCountChangedMsg>(
+      this, [this](const PropCountChangedMsg&) { RefreshPropViews(); });
+}
+
+void UI_Game_Merge::RefreshHammerView() {
+  RefreshPropView(PropSelectStatus::Bome);
+}
+
+void UI_Game_Merge::RefreshPropViews() {
+  RefreshPropView(PropSelectStatus::Plus);
+  RefreshPropView(PropSelectStatus::Delete);
+}
+
+void UI_Game_Merge::RefreshPropView(PropSelectStatus prop) {
+  PropButton& parts = PropButtonOf(prop);
+  if (parts.mTextBuyGold) parts.mTextBuyGold->SetText(std::to_string(TraitsOf(prop).goldPrice));
+  const int count = PropCount(prop);
+  const bool packB = MainController::IsPackB();
+  SetActive(parts.imgNum, count > 0);
+  if (parts.textNum && count > 0) parts.textNum->SetText(std::to_string(count));
+  SetActive(parts.imgV, count <= 0 && packB);
+  const bool showPrice = count <= 0 && !packB;
+  SetActive(parts.objBuyGold, showPrice);
+  SetActive(parts.mTextBtn, !showPrice);
+}
+
+void UI_Game_Merge::OnClickProp(PropSelectStatus prop) {
+  if (!mPropEnable) return;
+  if (mSelectStatus != PropSelectStatus::None) {
+    if (mSelectStatus == prop) SetPropSelection(prop, false);
+    return;
+  }
+  if (PropCount(prop) > 0) {
+    SetPropSelection(prop, true);
+    return;
+  }
+  if (!MainController::IsPackB()) {
+    BuyPropWithGold(prop);
+    return;
+  }
+  const RewardType reward = TraitsOf(prop).reward;
+  AdShowHelper::ShowRewarded(
+      [reward] {
+        MainController::ShowTip(MainController::GetText(LanguageEnum::Buy_Item1));
+        SaveManager::Instance().AddReward(reward, 1);
+      },
+      TraitsOf(prop).adDescription, nullptr, false);
+}
+
+void UI_Game_Merge::BuyPropWithGold(PropSelectStatus prop) {
+  const PropTraits& traits = TraitsOf(prop);
+  SaveManager& save = SaveManager::Instance();
+  if (save.GetBalance(RewardType::Gold) < traits.goldPrice) {
+    MainController::ShowTip(MainController::GetText(LanguageEnum::Tip_CashoutNotEnough));
+    return;
+  }
+  MainController::ShowTip(MainController::GetText(LanguageEnum::Buy_Item1));
+  save.AddReward(RewardType::Gold, -traits.goldPrice);
+  save.AddReward(traits.reward, 1);
+}
+
+// While a selection is on the board catcher is off, so no swipe starts and taps reach the markers.
+void UI_Game_Merge::SetPropSelection(PropSelectStatus prop, bool on) {
+  mSelectStatus = on ? prop : PropSelectStatus::None;
+  SetActive(PropButtonOf(prop).cancel, on);
+  for (int chip = 0; chip < ChipGrid::kChips; ++chip) {
+    ChipItem* view = mViews[chip];
+    if (!view) continue;
+    const bool visible = mViewCell[chip] != ChipGrid::kNoChip &&
+                         CellOfIndex(mViewCell[chip]).y < ChipGrid::kVisibleRows;
+    if (prop == PropSelectStatus::Bome) view->SetBomeMark(on && visible);
+    if (prop == PropSelectStatus::Plus) view->SetPlusMark(on && visible);
+    if (prop == PropSelectStatus::Delete) view->SetDeleteMark(on && visible);
+  }
+  SetInput(!on);
+}
+
+void UI_Game_Merge::UseProp(PropSelectStatus prop, int chip) {
+  if (mSelectStatus != prop || !mAtRest || chip < 0 || chip >= ChipGrid::kChips ||
+      mViewCell[chip] == ChipGrid::kNoChip)
+    return;
+  GameData* data = MainController::UserData();
+  const bool forceComboOn = !data || data->NewPlayerSteps <= kForceComboNewPlayerSteps;
+  PropReport report = mBoard.UseProp(prop, CellOfIndex(mViewCell[chip]),
+                                     engine::Engine::Current().random(), forceComboOn);
+  if (!report.applied) return;
+  mLastProp = report;
+  SaveManager::Instance().AddReward(TraitsOf(prop).reward, -1);
+  SetPropSelection(prop, false);
+  // The catcher stays closed until the prop's cascade has ended, as after a swipe.
+  SetInput(false);
+  mPropEnable = false;
+  mPlayFail = false;
+  mAtRest = false;
+  ChipItem* view = mViews[chip];
+  if (prop == PropSelectStatus::Bome) {
+    const engine::Vec2 position = view->transform().localPosition();
+    RecycleChip(chip);
+    GameController::Instance().PlayBombEffect(position);
+    StaManager::Instance().SendItem(kHammerItemName);
+  } else {
+    view->SetLevel(report.newLevel, false);
+    RecountMaxLevel();
+    OneDragGrade = 0;
+  }
+  engine::Engine::Current().tasks().Start(PlayProp(std::move(report)), this, "prop use");
+}
+
+engine::Task UI_Game_Merge::PlayProp(PropReport report) {
+  co_await engine::Seconds{kPropCascadeDelay};
+  if (report.prop == PropSelectStatus::Bome) co_await PlayFall(report.removal);
+  for (const MergeStep& step : report.merges) {
+    co_await PlayMerge(step);
+    co_await PlayFall(step);
+  }
+  EndMove(MoveReport{});
 }

@@ -10,6 +10,8 @@
 #include "merge/ChipLife.h"
 #include "merge/MergeBoard.h"
 #include "merge/MoveReport.h"
+#include "merge/PropReport.h"
+#include "merge/PropSelectStatus.h"
 
 class ChipItem;
 class InputController;
@@ -46,6 +48,8 @@ class UI_Game_Merge : public UIView {
   static constexpr const char* kChipTemplate = "Prefabs/Game/ChipItem";
   static constexpr const char* kClearUpType = "本局消除3次的次数";
   static constexpr const char* kFailSound = "fail";
+  static constexpr double kPropCascadeDelay = 0.3;
+  static constexpr const char* kHammerItemName = "炸弹";
 
   void OnInit() override;
   void OnShow(const std::any& msg) override;
@@ -53,6 +57,27 @@ class UI_Game_Merge : public UIView {
 
   // One move of the chip on the board by one cell (exactly one of nDisX, nDisY is -1 or 1).
   void SwapChips(ChipItem& chip, int nDisX, int nDisY);
+
+  // The prop buttons of the bottom bar: turn a selection on or off, or earn one more prop at
+  // count 0 (a rewarded ad in pack B, 10000 gold otherwise).
+  void OnClickBtHammer() { OnClickProp(PropSelectStatus::Bome); }
+  void OnClickBtAdd() { OnClickProp(PropSelectStatus::Plus); }
+  void OnClickBtDelete() { OnClickProp(PropSelectStatus::Delete); }
+  void SetAllChipBomeEnable(bool bEnable) { SetPropSelection(PropSelectStatus::Bome, bEnable); }
+  void SetAllChipPlusEnable(bool bEnable) { SetPropSelection(PropSelectStatus::Plus, bEnable); }
+  void SetAllChipDeleteEnable(bool bEnable) { SetPropSelection(PropSelectStatus::Delete, bEnable); }
+  // A marker tap: the selected prop is used on the chip and its cascade plays, with the board
+  // input closed until the cascade has ended.
+  void BomeChipFromContainer(int chipData) { UseProp(PropSelectStatus::Bome, chipData); }
+  void PlusChip(int chipData) { UseProp(PropSelectStatus::Plus, chipData); }
+  void DeleteChip(int chipData) { UseProp(PropSelectStatus::Delete, chipData); }
+  void RefreshHammerView();
+  void RefreshPropViews();
+  PropSelectStatus SelectStatus() const { return mSelectStatus; }
+  // What the rules decided for the last prop used.
+  const PropReport& lastProp() const { return mLastProp; }
+  // The board node the chip views stand on.
+  engine::GameObject* BoardObject() const { return mBoardNode; }
 
   static engine::Vec2 GetChipPos(ChipCell cell);
   // Builds the whole board anew from the rules (the guide layout in the first game).
@@ -100,6 +125,25 @@ class UI_Game_Merge : public UIView {
   void RefreshScoreText();
   void RefreshLifeBar();
   void RefreshBalanceTexts();
+
+  struct PropButton {
+    engine::GameObject* imgNum = nullptr;
+    engine::Text* textNum = nullptr;
+    engine::GameObject* imgV = nullptr;
+    engine::GameObject* objBuyGold = nullptr;
+    engine::Text* mTextBuyGold = nullptr;
+    engine::GameObject* mTextBtn = nullptr;
+    engine::GameObject* cancel = nullptr;
+  };
+  void FindPropButtons();
+  void SubscribePropMessages();
+  void OnClickProp(PropSelectStatus prop);
+  void BuyPropWithGold(PropSelectStatus prop);
+  void SetPropSelection(PropSelectStatus prop, bool on);
+  void UseProp(PropSelectStatus prop, int chip);
+  engine::Task PlayProp(PropReport report);
+  void RefreshPropView(PropSelectStatus prop);
+  PropButton& PropButtonOf(PropSelectStatus prop);
   void SubscribeMessages();
   // A new run: param 0 starts one (once the board is at rest), any other value only lifts the
   // ended state.
@@ -136,4 +180,8 @@ class UI_Game_Merge : public UIView {
   engine::Text* mAmazonText = nullptr;
   engine::GameObject* mCashButton = nullptr;
   engine::GameObject* mAmazonButton = nullptr;
+  // Hammer, plus and delete.
+  std::array<PropButton, 3> mPropButtons{};
+  PropSelectStatus mSelectStatus = PropSelectStatus::None;
+  PropReport mLastProp;
 };
