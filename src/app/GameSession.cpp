@@ -115,8 +115,12 @@ std::unique_ptr<engine::Platform> MakePlatform(const GameOptions& options,
   if (!fresh_store)
     engine::Log::Warning("recording: the store in {} is not new; a replay starts on a new one",
                          options.data_dir.string());
-  auto recording = engine::RecordingPlatform::Create(std::move(platform), options.record_file,
-                                                     RecordedOptions::ToJson(options, fresh_store));
+  // What the device reported, so that a replay on another machine starts in the same locale.
+  GameOptions recorded = options;
+  if (recorded.language.empty()) recorded.language = platform->systemLanguage();
+  if (recorded.country.empty()) recorded.country = platform->systemRegion();
+  auto recording = engine::RecordingPlatform::Create(
+      std::move(platform), options.record_file, RecordedOptions::ToJson(recorded, fresh_store));
   if (!recording) headless = nullptr;
   return recording;
 }
