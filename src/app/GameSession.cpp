@@ -507,7 +507,7 @@ std::optional<json> GameSession::BoardState() {
               {"atRest", game->IsAtRest()},
               {"inputOpen", game->IsInputOpen()},
               {"propEnable", game->PropEnable()},
-              {"selectStatus", "None"}};
+              {"selectStatus", std::string(EnumName(game->SelectStatus()))}};
 }
 
 json GameSession::AdsState() {

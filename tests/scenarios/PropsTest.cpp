@@ -130,6 +130,7 @@ TEST_F(PropsTest, TheHammerMarksEveryChipAndStrikesTheTappedOne) {
   EXPECT_EQ(game_.Text(std::string(kHammer) + "/imgNum/num"), "1");
   game_.Tap(kHammer);
   EXPECT_EQ(window.SelectStatus(), PropSelectStatus::Bome);
+  EXPECT_EQ(game_.session().State()["board"]["selectStatus"], "Bome");
   EXPECT_TRUE(game_.IsActive(std::string(kHammer) + "/Cancel"));
   EXPECT_FALSE(window.IsInputOpen()) << "no swipe during a selection";
   ExpectMarkers(window, PropSelectStatus::Bome, "BomeObj", true);
@@ -150,6 +151,8 @@ TEST_F(PropsTest, TheHammerMarksEveryChipAndStrikesTheTappedOne) {
   EXPECT_FALSE(game_.IsActive(std::string(kHammer) + "/Cancel"));
   ExpectMarkers(window, PropSelectStatus::Bome, "BomeObj", false);
   EXPECT_FALSE(window.PropEnable());
+  EXPECT_EQ(game_.session().State()["board"]["selectStatus"], "None");
+  EXPECT_FALSE(game_.session().State()["board"]["propEnable"]);
   EXPECT_FALSE(window.IsInputOpen()) << "closed until the hammer's cascade has ended";
   EXPECT_EQ(window.ChipShownAt(struck), ChipGrid::kNoChip) << "the chip is gone at once";
   game_.Advance(0.18);
