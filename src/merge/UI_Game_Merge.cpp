@@ -231,6 +231,8 @@ void UI_Game_Merge::ResetRunView() {
 }
 
 void UI_Game_Merge::CreateChips() {
+  // A selection still on would leave its markers on the new board's chips and the board closed.
+  if (mSelectStatus != PropSelectStatus::None) SetPropSelection(mSelectStatus, false);
   ChangeMoves = 0;
   mMaxLevel = 0;
   if (mViews[0] == nullptr) BuildChipViews();

@@ -10,6 +10,8 @@
 
 #include "core/controller/MainController.h"
 #include "core/effects/TipsManager.h"
+#include "core/runtime/EventCenter.h"
+#include "core/runtime/Messages.h"
 #include "core/save/GameData.h"
 #include "core/save/SaveManager.h"
 #include "core/windows/UIManager.h"
@@ -181,6 +183,19 @@ TEST_F(PropsTest, ASecondTapOnThePropButtonCancelsTheSelection) {
   ExpectMarkers(window, PropSelectStatus::Delete, "DeleteObj", false);
   EXPECT_TRUE(window.IsInputOpen());
   EXPECT_EQ(MainController::UserData()->PropDelete, 1) << "nothing was used";
+}
+
+TEST_F(PropsTest, ANewGameEndsASelectionThatIsOn) {
+  UI_Game_Merge& window = OpenGame();
+  game_.Tap(kPlus);
+  ASSERT_EQ(window.SelectStatus(), PropSelectStatus::Plus);
+  EventCenter::Send(RestartGameMsg{});
+  game_.Frames(2);
+  EXPECT_EQ(window.SelectStatus(), PropSelectStatus::None);
+  EXPECT_FALSE(game_.IsActive(std::string(kPlus) + "/Cancel"));
+  ExpectMarkers(window, PropSelectStatus::Plus, "AddObj", false);
+  EXPECT_TRUE(window.IsInputOpen());
+  EXPECT_EQ(MainController::UserData()->PropPlus, 1);
 }
 
 // Plus raises the chip by two, delete lowers one by one; each cascade ends at rest on the rules'
