@@ -280,6 +280,7 @@ TEST_F(PropsPackBTest, AtCountZeroPackBEarnsOneByARewardedAd) {
   window.RefreshPropViews();
   EXPECT_TRUE(game_.IsActive(std::string(kPlus) + "/imgV"));
   EXPECT_FALSE(game_.IsActive(std::string(kPlus) + "/Gold"));
+  Shot("pack_b_ad_badge.png");
   const int gold = data.Gold;
   game_.Advance(2);
   game_.Tap(kPlus);
