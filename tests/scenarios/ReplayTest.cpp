@@ -107,4 +107,74 @@ TEST(ReplayTest, ARecordedSessionOfRandomSwipesReplaysToTheSameBoardScoreAndReco
   EXPECT_EQ(replayed.record, recorded.record);
 }
 
+TEST(ReplayTest, TheHeaderKeepsEveryOptionThatStartsTheGame) {
+  GameOptions options;
+  options.seed = (uint64_t{1} << 63) + 5;
+  options.now = engine::DateTime::FromFields(2028, 2, 29, 23, 59, 30);
+  options.width = 720;
+  options.height = 1280;
+  options.language = "pt-BR";
+  options.country = "BR";
+  options.android_version = 29;
+  options.notch = true;
+  options.settings = {{"AdInterval", "30"}};
+  options.sdk.ads.rewarded = SdkSettings::Inventory::kFail;
+  options.sdk.ads.fillRate = 0.5;
+  options.sdk.attribution.status.reset();
+  options.sdk.remoteSwitch.url = "http://127.0.0.1:9/s?bi={0}";
+  options.sdk.analytics.batchSize = 7;
+  options.sdk.login.result = SdkSettings::LoginResult::kCancel;
+  options.sdk.review.result = SdkSettings::ReviewResult::kFail;
+  options.sdk.webview.result = SdkSettings::WebviewResult::kError;
+  options.sdk.push.permission = false;
+
+  const json header = json::parse(RecordedOptions::ToJson(options, false).dump());
+  std::string error;
+  auto read = RecordedOptions::FromJson(header, error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_TRUE(read->headless);
+  EXPECT_EQ(read->seed, options.seed);
+  EXPECT_EQ(read->now->ToIso(), "2028-02-29T23:59:30");
+  EXPECT_EQ(read->width, 720);
+  EXPECT_EQ(read->height, 1280);
+  EXPECT_EQ(read->language, "pt-BR");
+  EXPECT_EQ(read->country, "BR");
+  EXPECT_EQ(read->android_version, 29);
+  EXPECT_TRUE(read->notch);
+  EXPECT_EQ(read->settings, options.settings);
+  EXPECT_EQ(read->sdk.ads.rewarded, SdkSettings::Inventory::kFail);
+  EXPECT_EQ(read->sdk.ads.fillRate, 0.5);
+  EXPECT_FALSE(read->sdk.attribution.status);
+  EXPECT_EQ(read->sdk.remoteSwitch.url, options.sdk.remoteSwitch.url);
+  EXPECT_EQ(read->sdk.analytics.batchSize, 7);
+  EXPECT_EQ(read->sdk.login.result, SdkSettings::LoginResult::kCancel);
+  EXPECT_EQ(read->sdk.review.result, SdkSettings::ReviewResult::kFail);
+  EXPECT_EQ(read->sdk.webview.result, SdkSettings::WebviewResult::kError);
+  EXPECT_FALSE(read->sdk.push.permission);
+  EXPECT_FALSE(RecordedOptions::StartedOnFreshStore(header));
+}
+
+TEST(ReplayTest, AHeaderWhoseOptionsCannotStartAGameIsRefusedSayingWhy) {
+  const json good = RecordedOptions::ToJson(GameHarness::Defaults(), true);
+  struct Case {
+    const char* member;
+    json value;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"seed", -1, "\"seed\" is missing or of the wrong kind"},
+      {"start", "2027-13-01T00:00:00", "\"start\" is not a date-time"},
+      {"width", 8193, "resolution 8193x960 is not one"},
+      {"settings", json::array(), "\"settings\" is not an object"},
+      {"sdk", {{"ads", {{"fillRate", 2}}}}, "\"sdk\": \"ads\".\"fillRate\" must be from 0 to 1"},
+  };
+  for (const Case& c : cases) {
+    json header = good;
+    header[c.member] = c.value;
+    std::string error;
+    EXPECT_FALSE(RecordedOptions::FromJson(header, error)) << c.member;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.member << ": " << error;
+  }
+}
+
 }  // namespace
