@@ -101,6 +101,11 @@ TEST(RecordingPlatformTest, FrameTimesAreTheRecordedOnesThenTheStep) {
   double seconds = 3 * 0.02 + 2 * 0.05 + 2 * static_cast<double>(options.step);
   EXPECT_NEAR(replay.clock().realTime(), seconds, 1e-6);
   EXPECT_EQ(replay.clock().Now().ToIso(), options.start.AddSeconds(seconds).ToIso());
+
+  const DateTime moved = DateTime::FromFields(2027, 3, 2, 8, 0, 0);
+  replay.replayClock().SetNow(moved);
+  for (int frame = 0; frame < 4; ++frame) replay.clock().BeginFrame();
+  EXPECT_EQ(replay.clock().Now().ToIso(), moved.AddSeconds(1).ToIso()) << "four steps later";
 }
 
 TEST(RecordingPlatformTest, InjectedInputFollowsTheRecordedInputOfTheFrame) {
