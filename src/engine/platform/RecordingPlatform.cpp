@@ -21,7 +21,7 @@ std::unique_ptr<RecordingPlatform> RecordingPlatform::Create(std::unique_ptr<Pla
 }
 
 RecordingPlatform::RecordingPlatform(std::unique_ptr<Platform> inner, std::ofstream file)
-    : inner_(std::move(inner)), file_(std::move(file)) {}
+    : ForwardingPlatform(std::move(inner)), file_(std::move(file)) {}
 
 RecordingPlatform::~RecordingPlatform() {
   Write(InputRecording::EndLine(frames_));
@@ -29,8 +29,8 @@ RecordingPlatform::~RecordingPlatform() {
 
 void RecordingPlatform::PollEvents(std::vector<InputEvent>& out) {
   size_t first = out.size();
-  inner_->PollEvents(out);
-  RecordedFrame frame{frames_++, inner_->clock().unscaledDeltaTime(), {}};
+  inner().PollEvents(out);
+  RecordedFrame frame{frames_++, inner().clock().unscaledDeltaTime(), {}};
   if (out.size() == first && frame.delta == last_delta_) return;
   frame.events.assign(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
   last_delta_ = frame.delta;

@@ -6,9 +6,10 @@ namespace engine {
 
 ReplayPlatform::ReplayPlatform(std::unique_ptr<HeadlessPlatform> inner,
                                const InputRecording& recording)
-    : inner_(std::move(inner)),
-      clock_(inner_->virtualClock().Now(), recording.frames(), recording.frameCount(),
-             inner_->virtualClock().step()),
+    : ForwardingPlatform(std::move(inner)),
+      headless_(static_cast<HeadlessPlatform&>(this->inner())),
+      clock_(headless_.virtualClock().Now(), recording.frames(), recording.frameCount(),
+             headless_.virtualClock().step()),
       frames_(recording.frames()),
       frame_count_(recording.frameCount()) {}
 
@@ -19,7 +20,7 @@ void ReplayPlatform::PollEvents(std::vector<InputEvent>& out) {
                std::make_move_iterator(events.end()));
   }
   ++frames_polled_;
-  inner_->PollEvents(out);
+  headless_.PollEvents(out);
 }
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/ForwardingPlatform.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/InputRecording.h"
-#include "engine/platform/Platform.h"
 #include "engine/platform/ReplayClock.h"
 
 namespace engine {
@@ -15,39 +15,21 @@ namespace engine {
 // A headless platform that plays a recording back: each frame lasts what it lasted when recorded
 // and gets the input it got then. Input injected into the headless platform comes after the
 // recorded input of the same frame; after the recording the platform is plainly headless.
-class ReplayPlatform final : public Platform {
+class ReplayPlatform final : public ForwardingPlatform {
  public:
   ReplayPlatform(std::unique_ptr<HeadlessPlatform> inner, const InputRecording& recording);
 
   bool isHeadless() const override { return true; }
   Clock& clock() override { return clock_; }
   void PollEvents(std::vector<InputEvent>& out) override;
-  GraphicsDevice& graphics() override { return inner_->graphics(); }
-  AudioDevice& audio() override { return inner_->audio(); }
-  int screenWidth() const override { return inner_->screenWidth(); }
-  int screenHeight() const override { return inner_->screenHeight(); }
-  SafeArea safeArea() const override { return inner_->safeArea(); }
 
-  void SetTextInputActive(bool active) override { inner_->SetTextInputActive(active); }
-  bool hasHaptics() const override { return inner_->hasHaptics(); }
-  void Vibrate(int milliseconds, float strength) override {
-    inner_->Vibrate(milliseconds, strength);
-  }
-
-  std::string systemLanguage() const override { return inner_->systemLanguage(); }
-  std::string systemRegion() const override { return inner_->systemRegion(); }
-  bool OpenUrl(const std::string& url) override { return inner_->OpenUrl(url); }
-
-  void RequestQuit() override { inner_->RequestQuit(); }
-  bool quitRequested() const override { return inner_->quitRequested(); }
-
-  HeadlessPlatform& headless() { return *inner_; }
+  HeadlessPlatform& headless() { return headless_; }
   ReplayClock& replayClock() { return clock_; }
   // Frames the recording still has to play.
   int64_t framesLeft() const { return frame_count_ - frames_polled_; }
 
  private:
-  std::unique_ptr<HeadlessPlatform> inner_;
+  HeadlessPlatform& headless_;
   ReplayClock clock_;
   std::vector<RecordedFrame> frames_;
   size_t next_frame_ = 0;
