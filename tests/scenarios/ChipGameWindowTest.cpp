@@ -3,10 +3,8 @@
 // the move has ended, and the run ends when no life is left.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "app/Driver.h"
 #include "core/controller/MainController.h"
 #include "core/save/GameData.h"
 #include "core/save/SaveManager.h"
@@ -19,7 +17,7 @@
 #include "merge/ChipRuleTables.h"
 #include "merge/GameController.h"
 #include "merge/UI_Game_Merge.h"
-#include "support/GameHarness.h"
+#include "support/ChipGameTest.h"
 
 namespace {
 
@@ -27,38 +25,12 @@ using nlohmann::json;
 
 constexpr const char* kShotDir = "/tmp/game-shots";
 
-GameOptions Options(const std::string& attribution) {
-  GameOptions options = GameHarness::Defaults();
-  options.sdk.attribution.status = attribution;
-  options.sdk.attribution.delaySeconds = 0.5;
-  return options;
-}
-
-class ChipGameWindowTest : public ::testing::Test {
+class ChipGameWindowTest : public ChipGameTest {
  protected:
   explicit ChipGameWindowTest(const std::string& attribution = "Organic")
-      : game_(Options(attribution)) {}
+      : ChipGameTest(attribution) {}
 
-  // Runs the loading screen to its end.
-  UI_Game_Merge& OpenGame() {
-    for (int i = 0; i < 60 * 20 && !UIManager::Instance().IsLoaded("UI_Game_Merge"); ++i)
-      game_.Frames(1);
-    auto* window =
-        dynamic_cast<UI_Game_Merge*>(UIManager::Instance().GetLoadedWindow("UI_Game_Merge"));
-    EXPECT_NE(window, nullptr);
-    return *window;
-  }
-
-  // A driver of the session running now (a restart makes a new one).
-  json Send(const json& command) {
-    bool quit = false;
-    Driver driver(game_.session());
-    return driver.Handle(command, quit);
-  }
-  json Swipe(int col, int row, const char* dir) {
-    return Send({{"cmd", "swipe"}, {"col", col}, {"row", row}, {"dir", dir}});
-  }
-  json Board() { return game_.session().State()["board"]; }
+  UI_Game_Merge& OpenGame() { return WaitForGame(); }
 
   static int Gold() { return SaveManager::Instance().GetBalance(RewardType::Gold); }
 
@@ -78,12 +50,7 @@ class ChipGameWindowTest : public ::testing::Test {
       }
   }
 
-  void Shot(const std::string& name) {
-    std::filesystem::create_directories(kShotDir);
-    EXPECT_TRUE(game_.session().Screenshot(std::string(kShotDir) + "/" + name));
-  }
-
-  GameHarness game_;
+  void Shot(const std::string& name) { ChipGameTest::Shot(kShotDir, name); }
 };
 
 class ChipGameWindowPackBTest : public ChipGameWindowTest {

@@ -3,10 +3,8 @@
 // a new board.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "app/Driver.h"
 #include "core/controller/MainController.h"
 #include "core/runtime/EventCenter.h"
 #include "core/runtime/Messages.h"
@@ -20,7 +18,7 @@
 #include "merge/MergeBoard.h"
 #include "merge/UI_Game_Merge.h"
 #include "sdk/SdkServices.h"
-#include "support/GameHarness.h"
+#include "support/ChipGameTest.h"
 
 namespace {
 
@@ -34,33 +32,12 @@ struct Setting {
   const char* language;
 };
 
-GameOptions Options(Setting setting) {
-  GameOptions options = GameHarness::Defaults();
-  options.sdk.attribution.status = setting.attribution;
-  options.sdk.attribution.delaySeconds = 0.5;
-  options.language = setting.language;
-  return options;
-}
-
-class GameOverTest : public ::testing::Test {
+class GameOverTest : public ChipGameTest {
  protected:
-  explicit GameOverTest(Setting setting = {"Organic", "en"}) : game_(Options(setting)) {}
+  explicit GameOverTest(Setting setting = {"Organic", "en"})
+      : ChipGameTest(setting.attribution, setting.language) {}
 
-  UI_Game_Merge& OpenGame() {
-    for (int i = 0; i < 60 * 20 && !UIManager::Instance().IsLoaded("UI_Game_Merge"); ++i)
-      game_.Frames(1);
-    auto* window =
-        dynamic_cast<UI_Game_Merge*>(UIManager::Instance().GetLoadedWindow("UI_Game_Merge"));
-    EXPECT_NE(window, nullptr);
-    return *window;
-  }
-
-  json Swipe(int col, int row, const char* dir) {
-    bool quit = false;
-    Driver driver(game_.session());
-    return driver.Handle({{"cmd", "swipe"}, {"col", col}, {"row", row}, {"dir", dir}}, quit);
-  }
-  json Board() { return game_.session().State()["board"]; }
+  UI_Game_Merge& OpenGame() { return WaitForGame(); }
 
   void Settle(UI_Game_Merge& window) {
     for (int i = 0; i < 600 && !window.IsAtRest(); ++i) game_.Frames(1);
@@ -101,12 +78,7 @@ class GameOverTest : public ::testing::Test {
     return game_.Text(std::string(kWindow) + "/" + part);
   }
 
-  void Shot(const std::string& name) {
-    std::filesystem::create_directories(kShotDir);
-    EXPECT_TRUE(game_.session().Screenshot(std::string(kShotDir) + "/" + name));
-  }
-
-  GameHarness game_;
+  void Shot(const std::string& name) { ChipGameTest::Shot(kShotDir, name); }
 };
 
 // On the first board two level-1 chips swapped merge nothing: five such swipes end the run.

@@ -4,7 +4,6 @@
 // pack A or for a rewarded ad in pack B.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,7 @@
 #include "merge/UI_Game_Merge.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/SdkServices.h"
-#include "support/GameHarness.h"
+#include "support/ChipGameTest.h"
 
 namespace {
 
@@ -33,16 +32,9 @@ constexpr const char* kHammer = "UI_Game_Merge/bottom/btnNode/item";
 constexpr const char* kPlus = "UI_Game_Merge/bottom/btnNode/BtAdd";
 constexpr const char* kDelete = "UI_Game_Merge/bottom/btnNode/BtDelete";
 
-GameOptions Options(const std::string& attribution) {
-  GameOptions options = GameHarness::Defaults();
-  options.sdk.attribution.status = attribution;
-  options.sdk.attribution.delaySeconds = 0.5;
-  return options;
-}
-
-class PropsTest : public ::testing::Test {
+class PropsTest : public ChipGameTest {
  protected:
-  explicit PropsTest(const std::string& attribution = "Organic") : game_(Options(attribution)) {}
+  explicit PropsTest(const std::string& attribution = "Organic") : ChipGameTest(attribution) {}
 
   // A later game on a random board, past the newbie guide.
   UI_Game_Merge& OpenGame() {
@@ -50,15 +42,6 @@ class PropsTest : public ::testing::Test {
     MainController::UserData()->GuideStep = 5;
     game_.Restart();
     return WaitForGame();
-  }
-
-  UI_Game_Merge& WaitForGame() {
-    for (int i = 0; i < 60 * 20 && !UIManager::Instance().IsLoaded("UI_Game_Merge"); ++i)
-      game_.Frames(1);
-    auto* window =
-        dynamic_cast<UI_Game_Merge*>(UIManager::Instance().GetLoadedWindow("UI_Game_Merge"));
-    EXPECT_NE(window, nullptr);
-    return *window;
   }
 
   // Presses and releases on the centre of a visible cell.
@@ -112,12 +95,7 @@ class PropsTest : public ::testing::Test {
     return texts;
   }
 
-  void Shot(const std::string& name) {
-    std::filesystem::create_directories(kShotDir);
-    EXPECT_TRUE(game_.session().Screenshot(std::string(kShotDir) + "/" + name));
-  }
-
-  GameHarness game_;
+  void Shot(const std::string& name) { ChipGameTest::Shot(kShotDir, name); }
 };
 
 class PropsPackBTest : public PropsTest {

@@ -1,0 +1,50 @@
+#include "support/ChipGameTest.h"
+
+#include <filesystem>
+
+#include "app/Driver.h"
+#include "core/windows/UIManager.h"
+#include "merge/UI_Game_Merge.h"
+
+namespace {
+
+GameOptions Options(const std::string& attribution, const std::string& language) {
+  GameOptions options = GameHarness::Defaults();
+  options.sdk.attribution.status = attribution;
+  options.sdk.attribution.delaySeconds = 0.5;
+  options.language = language;
+  return options;
+}
+
+}  // namespace
+
+ChipGameTest::ChipGameTest(const std::string& attribution, const std::string& language)
+    : game_(Options(attribution, language)) {}
+
+UI_Game_Merge& ChipGameTest::WaitForGame() {
+  for (int i = 0; i < 60 * 20 && !UIManager::Instance().IsLoaded("UI_Game_Merge"); ++i)
+    game_.Frames(1);
+  auto* window =
+      dynamic_cast<UI_Game_Merge*>(UIManager::Instance().GetLoadedWindow("UI_Game_Merge"));
+  EXPECT_NE(window, nullptr);
+  return *window;
+}
+
+nlohmann::json ChipGameTest::Send(const nlohmann::json& command) {
+  bool quit = false;
+  Driver driver(game_.session());
+  return driver.Handle(command, quit);
+}
+
+nlohmann::json ChipGameTest::Swipe(int col, int row, const char* dir) {
+  return Send({{"cmd", "swipe"}, {"col", col}, {"row", row}, {"dir", dir}});
+}
+
+nlohmann::json ChipGameTest::Board() {
+  return game_.session().State()["board"];
+}
+
+void ChipGameTest::Shot(const std::string& dir, const std::string& name) {
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(game_.session().Screenshot(dir + "/" + name));
+}

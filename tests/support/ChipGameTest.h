@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/GameHarness.h"
+
+class UI_Game_Merge;
+
+// The base of the chip game's scenarios: a whole game whose attribution service answers after
+// half a second (organic or not, which decides pack B), in a language, and the steps they share.
+class ChipGameTest : public ::testing::Test {
+ protected:
+  explicit ChipGameTest(const std::string& attribution = "Organic",
+                        const std::string& language = "en");
+
+  // Runs the loading screen to its end; the game window it hands over to.
+  UI_Game_Merge& WaitForGame();
+  // One driver command to the session running now (a restart makes a new one).
+  nlohmann::json Send(const nlohmann::json& command);
+  nlohmann::json Swipe(int col, int row, const char* dir);
+  nlohmann::json Board();
+  // A screenshot into `dir`, which is made when missing.
+  void Shot(const std::string& dir, const std::string& name);
+
+  GameHarness game_;
+};
