@@ -16,30 +16,6 @@ void RandomSwipe(engine::Random& player, ChipCell& cell, ChipCell& step) {
   } while (!ChipGrid::OnVisibleBoard(Neighbour(cell, step)));
 }
 
-// Complete moves on one core: the swap, every cascaded merge with its fall, forced combo and
-// refill, until the board is at rest. Random swipes spend life fast, so an ended run starts again
-// with full life on the same board.
-void BM_CompleteMoves(benchmark::State& state) {
-  engine::Random rules(1);
-  engine::Random player(2);
-  MergeBoard board;
-  board.BuildRandomBoard(rules);
-  int64_t merges = 0;
-  for (auto _ : state) {
-    ChipCell cell{};
-    ChipCell step{};
-    RandomSwipe(player, cell, step);
-    const MoveReport report = board.SwapChips(cell, step.x, step.y, rules, true);
-    merges += static_cast<int64_t>(report.merges.size());
-    if (report.runEnded) board.StartNewRun();
-    benchmark::DoNotOptimize(report);
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["merges_per_move"] =
-      benchmark::Counter(static_cast<double>(merges) / static_cast<double>(state.iterations()));
-}
-BENCHMARK(BM_CompleteMoves);
-
 // A swipe that makes a merge, as a player looking for one would choose it; a random swipe when
 // none is found within a few tries.
 void MergingSwipe(const ChipGrid& grid, engine::Random& player, ChipCell& cell, ChipCell& step) {
@@ -52,10 +28,13 @@ void MergingSwipe(const ChipGrid& grid, engine::Random& player, ChipCell& cell, 
   }
 }
 
-// The same with swipes that merge, as a player makes them, so most moves run a cascade. The
-// choice of the swipe is left out of the time; pausing the timer adds up to a microsecond of its
-// own to every move, so the figure errs low.
-void BM_CompleteMergingMoves(benchmark::State& state) {
+// Complete moves on one core: the swap, every cascaded merge with its fall, forced combo and
+// refill, until the board is at rest. An ended run starts again with full life on the same board.
+// `choose(grid, player, cell, step)` picks each swipe; with `timeChoice` false its time is left
+// out (pausing the timer adds up to a microsecond of its own to every move, so the figure errs
+// low).
+template <class ChooseSwipe>
+void RunCompleteMoves(benchmark::State& state, ChooseSwipe choose, bool timeChoice) {
   engine::Random rules(1);
   engine::Random player(2);
   MergeBoard board;
@@ -64,9 +43,9 @@ void BM_CompleteMergingMoves(benchmark::State& state) {
   for (auto _ : state) {
     ChipCell cell{};
     ChipCell step{};
-    state.PauseTiming();
-    MergingSwipe(board.grid(), player, cell, step);
-    state.ResumeTiming();
+    if (!timeChoice) state.PauseTiming();
+    choose(board.grid(), player, cell, step);
+    if (!timeChoice) state.ResumeTiming();
     const MoveReport report = board.SwapChips(cell, step.x, step.y, rules, true);
     merges += static_cast<int64_t>(report.merges.size());
     if (report.runEnded) board.StartNewRun();
@@ -75,6 +54,22 @@ void BM_CompleteMergingMoves(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.counters["merges_per_move"] =
       benchmark::Counter(static_cast<double>(merges) / static_cast<double>(state.iterations()));
+}
+
+// Random swipes, which spend life fast and merge little.
+void BM_CompleteMoves(benchmark::State& state) {
+  RunCompleteMoves(
+      state,
+      [](const ChipGrid&, engine::Random& player, ChipCell& cell, ChipCell& step) {
+        RandomSwipe(player, cell, step);
+      },
+      true);
+}
+BENCHMARK(BM_CompleteMoves);
+
+// Swipes that merge, as a player makes them, so most moves run a cascade.
+void BM_CompleteMergingMoves(benchmark::State& state) {
+  RunCompleteMoves(state, MergingSwipe, false);
 }
 BENCHMARK(BM_CompleteMergingMoves);
 

@@ -6,6 +6,7 @@
 
 #include "merge/ChipGrid.h"
 #include "merge/ChipRuleTables.h"
+#include "merge/MergeBoard.h"
 
 // Boards written as text for the rule tests: ten rows from the top (row 9) down to the bottom row
 // 0, one character per column: '1' to '9' a level, 'X' level 10, '?' a chip waiting for a level,
@@ -61,6 +62,14 @@ inline std::string RowsOf(const ChipGrid& grid) {
     text += '\n';
   }
   return text;
+}
+
+// A board whose rows 9 to 2 have no two neighbours of one level; the test writes rows 1 and 0.
+inline MergeBoard BoardWithBottomRows(std::string_view row1, std::string_view row0) {
+  MergeBoard board;
+  board.BuildGuideBoard(LayoutFromRows(
+      {kOddRow, kEvenRow, kOddRow, kEvenRow, kOddRow, kEvenRow, kOddRow, kEvenRow, row1, row0}));
+  return board;
 }
 
 }  // namespace board_text

@@ -9,18 +9,10 @@
 
 namespace {
 
-using board_text::LayoutFromRows;
+using board_text::BoardWithBottomRows;
 using board_text::RowsOf;
 
 constexpr bool kNoForcedCombo = false;
-
-// Rows 9 to 2 where no two neighbours share a level; the tests write rows 1 and 0.
-MergeBoard BoardWithBottomRows(std::string_view row1, std::string_view row0) {
-  MergeBoard board;
-  board.BuildGuideBoard(LayoutFromRows(
-      {"78567", "56785", "78567", "56785", "78567", "56785", "78567", "56785", row1, row0}));
-  return board;
-}
 
 struct MarkerCase {
   PropSelectStatus prop;
