@@ -5,11 +5,16 @@ namespace engine {
 VirtualClock::VirtualClock(DateTime start, float step) : anchor_(start), step_(step) {}
 
 void VirtualClock::BeginFrame() {
-  // The first frame starts the clock at zero, as a real start-up does.
-  float delta = first_frame_ ? 0.f : step_;
-  first_frame_ = false;
+  float delta = NextFrameDelta();
   real_time_ += delta;
   Advance(delta);
+}
+
+// The first frame starts the clock at zero, as a real start-up does.
+float VirtualClock::NextFrameDelta() {
+  float delta = first_frame_ ? 0.f : step_;
+  first_frame_ = false;
+  return delta;
 }
 
 DateTime VirtualClock::Now() const {

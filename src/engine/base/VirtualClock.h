@@ -6,7 +6,7 @@ namespace engine {
 
 // A clock for headless runs: each frame lasts exactly `step` seconds and the local date-time moves
 // with the frames from a start that can be set at any moment.
-class VirtualClock final : public Clock {
+class VirtualClock : public Clock {
  public:
   static constexpr float kDefaultStep = 1.f / 60.f;
 
@@ -20,6 +20,10 @@ class VirtualClock final : public Clock {
   // Moves the local date-time without running a frame.
   void SetNow(DateTime now);
   float step() const { return step_; }
+
+ protected:
+  // How long the frame that begins now lasts.
+  virtual float NextFrameDelta();
 
  private:
   DateTime anchor_;
