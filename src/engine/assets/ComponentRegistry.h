@@ -28,7 +28,8 @@ class ComponentRegistry {
 
 // The engine's own component readers, one registration function per module.
 void RegisterEngineComponents(ComponentRegistry& registry);
-void RegisterVisualComponents(ComponentRegistry& registry);  // ui: Canvas, Image, Mask, CanvasGroup
+// ui: Canvas, Image, RectHoleImage, Mask, CanvasGroup
+void RegisterVisualComponents(ComponentRegistry& registry);
 void RegisterTextComponents(ComponentRegistry& registry);    // ui: Text
 void RegisterInputComponents(ComponentRegistry& registry);   // ui: Button, Toggle, InputField, ...
 void RegisterAnimationComponents(ComponentRegistry& registry);  // anim: Animator, ParticleBurst

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectHoleImage.h"
 
 namespace engine {
 
@@ -105,6 +106,19 @@ bool ReadMask(GameObject& object, const json& fields, TemplateContext& ctx) {
   return true;
 }
 
+// The hole is set at run time; a template gives the dim colour and whether taps stop on it.
+bool ReadRectHoleImage(GameObject& object, const json& fields, TemplateContext& ctx) {
+  Color color = Color::White();
+  bool raycast_target = true;
+  if (!ctx.ReadColor(fields, "color", color) ||
+      !ctx.ReadBool(fields, "raycastTarget", raycast_target))
+    return false;
+  auto* image = object.AddComponent<RectHoleImage>();
+  image->SetColor(color);
+  image->SetRaycastTarget(raycast_target);
+  return true;
+}
+
 bool ReadCanvasGroup(GameObject& object, const json& fields, TemplateContext& ctx) {
   float alpha = 1.f;
   bool interactable = true, blocks_raycasts = true, ignore_parent_groups = false;
@@ -127,6 +141,7 @@ void RegisterVisualComponents(ComponentRegistry& registry) {
   registry.Register("Canvas", ReadCanvas);
   registry.Register("Image", ReadImage);
   registry.Register("Mask", ReadMask);
+  registry.Register("RectHoleImage", ReadRectHoleImage);
   registry.Register("CanvasGroup", ReadCanvasGroup);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectHoleImage.h"
 
 namespace engine {
 namespace {
@@ -112,6 +113,16 @@ TEST_F(VisualComponentReadersTest, ImageDefaultsWithoutFields) {
   EXPECT_TRUE(image->raycastTarget());
 }
 
+TEST_F(VisualComponentReadersTest, ReadsTheHoleImagesColourAndRaycastWithoutAHole) {
+  ASSERT_TRUE(Read("RectHoleImage", {{"color", "#000000b3"}, {"raycastTarget", false}}))
+      << ::testing::PrintToString(ctx_.errors());
+  auto* image = object_->GetComponent<RectHoleImage>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_NEAR(image->color().a, 0xb3 / 255.f, 1e-6);
+  EXPECT_FALSE(image->raycastTarget());
+  EXPECT_EQ(image->hole().width, 0.f);
+}
+
 struct BadFields {
   const char* name;
   const char* type;
@@ -137,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFields{"MissingSprite", "Image", R"({"sprite": "Ui/nothing"})"},
                       BadFields{"NativeSizeWithoutSprite", "Image", R"({"nativeSize": true})"},
                       BadFields{"ColourNotAColour", "Image", R"({"color": 12})"},
+                      BadFields{"HoleImageColourNotAColour", "RectHoleImage", R"({"color": 12})"},
                       BadFields{"ReferenceNotPositive", "Canvas",
                                 R"({"referenceResolution": [0, 1920]})"},
                       BadFields{"SortingOrderNotInt", "Canvas", R"({"sortingOrder": 1.5})"},
