@@ -30,8 +30,8 @@ class ComponentRegistry {
 void RegisterEngineComponents(ComponentRegistry& registry);
 // ui: Canvas, Image, RectHoleImage, Mask, CanvasGroup
 void RegisterVisualComponents(ComponentRegistry& registry);
-void RegisterTextComponents(ComponentRegistry& registry);    // ui: Text
-void RegisterInputComponents(ComponentRegistry& registry);   // ui: Button, Toggle, InputField, ...
+void RegisterTextComponents(ComponentRegistry& registry);   // ui: Text
+void RegisterInputComponents(ComponentRegistry& registry);  // ui: Button, Toggle, InputField, ...
 void RegisterAnimationComponents(ComponentRegistry& registry);  // anim: Animator, ParticleBurst
 void RegisterAudioComponents(ComponentRegistry& registry);      // assets: AudioSource
 
