@@ -1,36 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include "BoardSwipes.h"
 #include "engine/base/Random.h"
 #include "merge/ChipCell.h"
 #include "merge/ChipGrid.h"
-#include "merge/GroupSearch.h"
 #include "merge/MergeBoard.h"
 
 namespace {
 
-// A swipe of a random visible chip towards a random neighbour on the visible board.
-void RandomSwipe(engine::Random& player, ChipCell& cell, ChipCell& step) {
-  do {
-    cell = {player.Range(0, ChipGrid::kColumns), player.Range(0, ChipGrid::kVisibleRows)};
-    step = kNeighbourSteps[static_cast<size_t>(player.Range(0, 4))];
-  } while (!ChipGrid::OnVisibleBoard(Neighbour(cell, step)));
-}
-
-// A swipe that makes a merge, as a player looking for one would choose it; a random swipe when
-// none is found within a few tries.
-void MergingSwipe(const ChipGrid& grid, engine::Random& player, ChipCell& cell, ChipCell& step) {
-  constexpr int kTries = 40;
-  for (int i = 0; i < kTries; ++i) {
-    RandomSwipe(player, cell, step);
-    ChipGrid swapped = grid;
-    swapped.Swap(cell, Neighbour(cell, step));
-    if (GroupSearch::HasSameGroup(swapped)) return;
-  }
-}
-
 // Complete moves on one core: the swap, every cascaded merge with its fall, forced combo and
 // refill, until the board is at rest. An ended run starts again with full life on the same board.
-// `choose(grid, player, cell, step)` picks each swipe; with `timeChoice` false its time is left
+// `choose(grid, player)` picks each swipe; with `timeChoice` false its time is left
 // out (pausing the timer adds up to a microsecond of its own to every move, so the figure errs
 // low).
 template <class ChooseSwipe>
@@ -41,12 +21,10 @@ void RunCompleteMoves(benchmark::State& state, ChooseSwipe choose, bool timeChoi
   board.BuildRandomBoard(rules);
   int64_t merges = 0;
   for (auto _ : state) {
-    ChipCell cell{};
-    ChipCell step{};
     if (!timeChoice) state.PauseTiming();
-    choose(board.grid(), player, cell, step);
+    const BoardSwipe swipe = choose(board.grid(), player);
     if (!timeChoice) state.ResumeTiming();
-    const MoveReport report = board.SwapChips(cell, step.x, step.y, rules, true);
+    const MoveReport report = board.SwapChips(swipe.cell, swipe.step.x, swipe.step.y, rules, true);
     merges += static_cast<int64_t>(report.merges.size());
     if (report.runEnded) board.StartNewRun();
     benchmark::DoNotOptimize(report);
@@ -59,17 +37,14 @@ void RunCompleteMoves(benchmark::State& state, ChooseSwipe choose, bool timeChoi
 // Random swipes, which spend life fast and merge little.
 void BM_CompleteMoves(benchmark::State& state) {
   RunCompleteMoves(
-      state,
-      [](const ChipGrid&, engine::Random& player, ChipCell& cell, ChipCell& step) {
-        RandomSwipe(player, cell, step);
-      },
+      state, [](const ChipGrid&, engine::Random& player) { return RandomBoardSwipe(player); },
       true);
 }
 BENCHMARK(BM_CompleteMoves);
 
 // Swipes that merge, as a player makes them, so most moves run a cascade.
 void BM_CompleteMergingMoves(benchmark::State& state) {
-  RunCompleteMoves(state, MergingSwipe, false);
+  RunCompleteMoves(state, MergingBoardSwipe, false);
 }
 BENCHMARK(BM_CompleteMergingMoves);
 
