@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -26,9 +27,10 @@ void DrawGraphics(const GameObject& object, DrawList& out, const DrawContext& ct
       graphic->Populate(out, ctx);
 }
 
-// Draws the object, then its children in order so that later siblings land on top.
-void DrawSubtree(const GameObject& object, const Affine2& local_to_screen, float parent_alpha,
-                 DrawList& out) {
+// Draws the object, then its children in order so that later siblings land on top. `rect` is the
+// object's rect, handed down so that each rect on the way is worked out once.
+void DrawSubtree(const GameObject& object, const Affine2& local_to_screen, const Rect& rect,
+                 float parent_alpha, DrawList& out) {
   DrawContext ctx{local_to_screen, parent_alpha};
   if (const CanvasGroup* group = EnabledComponent<CanvasGroup>(object))
     ctx.alpha = group->alpha() * (group->ignoreParentGroups() ? 1.f : parent_alpha);
@@ -36,9 +38,12 @@ void DrawSubtree(const GameObject& object, const Affine2& local_to_screen, float
   const Mask* mask = EnabledComponent<Mask>(object);
   if (!mask || mask->showMaskGraphic()) DrawGraphics(object, out, ctx);
   if (mask) out.PushClip(mask->ClipRect(local_to_screen));
-  for (const auto& child : object.children())
-    if (child->activeInHierarchy())
-      DrawSubtree(*child, local_to_screen * child->transform().localMatrix(), ctx.alpha, out);
+  for (const auto& child : object.children()) {
+    if (!child->activeInHierarchy()) continue;
+    const RectTransform& transform = child->transform();
+    DrawSubtree(*child, local_to_screen * transform.LocalMatrixIn(rect), transform.RectIn(rect),
+                ctx.alpha, out);
+  }
   if (mask) out.PopClip();
 }
 
@@ -48,7 +53,8 @@ void CanvasRenderer::Build(const std::vector<Canvas*>& canvases, DrawList& out) 
   out.Clear();
   for (const Canvas* canvas : canvases)
     if (canvas && canvas->isActiveAndEnabled())
-      DrawSubtree(canvas->gameObject(), canvas->CanvasToScreen(), 1.f, out);
+      DrawSubtree(canvas->gameObject(), canvas->CanvasToScreen(),
+                  canvas->gameObject().transform().rect(), 1.f, out);
 }
 
 }  // namespace engine

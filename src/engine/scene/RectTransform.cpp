@@ -15,14 +15,20 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
-  Rect parent_rect = ParentRect();
+  return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(Rect parent_rect) const {
   Vec2 span = (anchor_max_ - anchor_min_).Scale(parent_rect.size());
   Vec2 size = span + size_delta_;
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Vec2 RectTransform::AnchorReferencePoint() const {
-  Rect parent_rect = ParentRect();
+  return AnchorReferencePointIn(ParentRect());
+}
+
+Vec2 RectTransform::AnchorReferencePointIn(Rect parent_rect) const {
   Vec2 min = parent_rect.min() + anchor_min_.Scale(parent_rect.size());
   Vec2 max = parent_rect.min() + anchor_max_.Scale(parent_rect.size());
   return min + (max - min).Scale(pivot_);
@@ -65,12 +71,29 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 Affine2 RectTransform::localMatrix() const {
-  return Affine2::TRS(localPosition(), local_rotation_, local_scale_);
+  return LocalMatrixIn(ParentRect());
 }
 
 Affine2 RectTransform::localToWorldMatrix() const {
+  Rect own_rect;
+  return WorldMatrixAndRect(own_rect);
+}
+
+Affine2 RectTransform::WorldMatrixAndRect(Rect& own_rect) const {
   RectTransform* p = parent();
-  return p ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+  Rect parent_rect{};
+  if (!p) {
+    own_rect = RectIn(parent_rect);
+    return LocalMatrixIn(parent_rect);
+  }
+  Affine2 parent_world = p->WorldMatrixAndRect(parent_rect);
+  own_rect = RectIn(parent_rect);
+  return parent_world * LocalMatrixIn(parent_rect);
+}
+
+Affine2 RectTransform::LocalMatrixIn(Rect parent_rect) const {
+  return Affine2::TRS(AnchorReferencePointIn(parent_rect) + anchored_position_, local_rotation_,
+                      local_scale_);
 }
 
 Vec2 RectTransform::position() const {
@@ -88,8 +111,8 @@ void RectTransform::SetRotation(float world_degrees) {
 }
 
 std::array<Vec2, 4> RectTransform::GetWorldCorners() const {
-  Rect r = rect();
-  Affine2 m = localToWorldMatrix();
+  Rect r;
+  Affine2 m = WorldMatrixAndRect(r);
   return {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}),
           m.Apply({r.xMax(), r.yMax()}), m.Apply({r.xMax(), r.yMin()})};
 }

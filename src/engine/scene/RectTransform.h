@@ -75,9 +75,18 @@ class RectTransform {
   // Corners in world space: bottom-left, top-left, top-right, bottom-right.
   std::array<Vec2, 4> GetWorldCorners() const;
 
+  // rect() and localMatrix() for a parent rect already known, for walks down from the root:
+  // finding the parent's rect walks up to the root, so a walk that asked for it at every level
+  // would take time quadratic in the depth.
+  Rect RectIn(Rect parent_rect) const;
+  Affine2 LocalMatrixIn(Rect parent_rect) const;
+
  private:
   Rect ParentRect() const;
   Vec2 AnchorReferencePoint() const;
+  Vec2 AnchorReferencePointIn(Rect parent_rect) const;
+  // The world matrix, with the own rect found on the way down from the root.
+  Affine2 WorldMatrixAndRect(Rect& own_rect) const;
 
   GameObject& owner_;
   Vec2 anchor_min_{0.5f, 0.5f};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FocusHandlers.h"
@@ -62,27 +63,30 @@ bool GroupsBlockRaycasts(const GameObject& object, bool blocked_above) {
   return blocked;
 }
 
-bool ClipsOut(const GameObject& object, Vec2 local_point) {
+bool ClipsOut(const GameObject& object, const Rect& rect, Vec2 local_point) {
   for (const auto& c : object.components()) {
     auto* mask = dynamic_cast<const Mask*>(c.get());
-    if (mask && mask->enabled() && !object.transform().rect().Contains(local_point)) return true;
+    if (mask && mask->enabled() && !rect.Contains(local_point)) return true;
   }
   return false;
 }
 
 // Collects the hits in `object`'s subtree, top-most first. `parent_point` is the point in the
-// parent's local space.
-void CollectHits(GameObject& object, Vec2 parent_point, bool blocked_above, const RaycastHit& base,
-                 std::vector<RaycastHit>& out) {
+// parent's local space and `parent_rect` the parent's rect, handed down so that each rect on the
+// way is worked out once.
+void CollectHits(GameObject& object, Vec2 parent_point, const Rect& parent_rect, bool blocked_above,
+                 const RaycastHit& base, std::vector<RaycastHit>& out) {
   if (!object.activeInHierarchy()) return;
-  Affine2 local = object.transform().localMatrix();
+  const RectTransform& transform = object.transform();
+  Affine2 local = transform.LocalMatrixIn(parent_rect);
   if (local.Determinant() == 0.f) return;
   Vec2 point = local.Inverse().Apply(parent_point);
-  if (ClipsOut(object, point)) return;
+  const Rect rect = transform.RectIn(parent_rect);
+  if (ClipsOut(object, rect, point)) return;
   bool blocked = GroupsBlockRaycasts(object, blocked_above);
   const auto& children = object.children();
   for (auto it = children.rbegin(); it != children.rend(); ++it)
-    CollectHits(**it, point, blocked, base, out);
+    CollectHits(**it, point, rect, blocked, base, out);
   if (blocked) return;
   for (const auto& c : object.components()) {
     auto* graphic = dynamic_cast<Graphic*>(c.get());
@@ -160,10 +164,10 @@ std::vector<RaycastHit> EventSystem::Raycast(Vec2 screen_pixel,
     base.canvas = canvas;
     base.canvas_position = canvas->ScreenToCanvas(screen_pixel);
     base.world_position = canvas->ScreenToWorld(screen_pixel);
-    Vec2 parent_point = root.transform().parent()
-                            ? root.transform().parent()->InverseTransformPoint(base.world_position)
-                            : base.world_position;
-    CollectHits(root, parent_point, false, base, hits);
+    const RectTransform* parent = root.transform().parent();
+    Vec2 parent_point =
+        parent ? parent->InverseTransformPoint(base.world_position) : base.world_position;
+    CollectHits(root, parent_point, parent ? parent->rect() : Rect{}, false, base, hits);
   }
   return hits;
 }
