@@ -15,6 +15,7 @@
 #include "engine/ui/Physics2D.h"
 #include "engine/ui/Text.h"
 #include "merge/ChipItem.h"
+#include "merge/NewbieGuide.h"
 #include "merge/UI_GameOver.h"
 #include "merge/UI_Game_Merge.h"
 
@@ -35,8 +36,11 @@ void GameController::OnTouchDrag(engine::Vec2 worldPos) {
   const bool horizontal = std::fabs(d.x) > std::fabs(d.y);
   const int sign = SwipeSign(horizontal ? d.x : d.y);
   if (sign == 0) return;
+  const int nDisX = horizontal ? sign : 0;
+  const int nDisY = horizontal ? 0 : sign;
+  if (!NewbieGuide::AllowsSwipe(nDisX, nDisY)) return;
   ChoosenChip = nullptr;
-  window->SwapChips(*chip, horizontal ? sign : 0, horizontal ? 0 : sign);
+  window->SwapChips(*chip, nDisX, nDisY);
 }
 
 void GameController::OnTouchUp() {

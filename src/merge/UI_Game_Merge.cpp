@@ -61,6 +61,8 @@ void UI_Game_Merge::OnInit() {
     AddClick(*setting, [] { MainController::OpenWindow<UI_Setting>(); });
   if (ChipItemPrefab) ChipItemPrefab->transform().SetLocalPosition(kParkedPosition);
   RefreshLifeBar();
+  NewbieGuide::SkipInterruptedGuide();
+  mGuide.SubscribeCashOutGuide();
   CreateChips();
   const bool packB = MainController::IsPackB();
   if (mCashButton) mCashButton->SetActive(packB);
@@ -129,9 +131,11 @@ void UI_Game_Merge::OnShow(const std::any&) {
   RefreshHammerView();
   RefreshPropViews();
   ResetRunView();
+  mGuide.SubscribeWhileShown();
 }
 
 void UI_Game_Merge::OnHide() {
+  mGuide.UnsubscribeWhileShown();
   EventCenter::Unsubscribe<HammerChangedMsg>(this);
   EventCenter::Unsubscribe<PropCountChangedMsg>(this);
   EventCenter::Unsubscribe<GoldChangedMsg>(this);
@@ -243,6 +247,7 @@ void UI_Game_Merge::CreateChips() {
     mBoard.BuildRandomBoard(engine::Engine::Current().random());
   ShowBoard();
   RecountMaxLevel();
+  mGuide.OnBoardBuilt();
 }
 
 void UI_Game_Merge::BuildChipViews() {
@@ -301,6 +306,11 @@ ChipItem* UI_Game_Merge::ViewAt(ChipCell cell) const {
   return chip == ChipGrid::kNoChip ? nullptr : mViews[chip];
 }
 
+void UI_Game_Merge::SetAllChipTouch(bool bEnable) {
+  for (ChipItem* view : mViews)
+    if (view) view->SetTouchEnable(bEnable);
+}
+
 void UI_Game_Merge::RecountMaxLevel() {
   mMaxLevel = 0;
   for (int chip = 0; chip < ChipGrid::kChips; ++chip) {
@@ -334,6 +344,7 @@ void UI_Game_Merge::SwapChips(ChipItem& chip, int nDisX, int nDisY) {
   mAtRest = false;
   SetInput(false);
   ChangeLife(-1);
+  mGuide.OnChipsSwapped();
   StaManager::Instance().SendStageEnd();
   engine::Engine::Current().tasks().Start(PlayMove(std::move(report)), this, "chip move");
 }
@@ -413,11 +424,13 @@ engine::Task UI_Game_Merge::PlayFall(const MergeStep& step) {
     tweens.MoveLocal(mViews[fall.chip]->transform(), GetChipPos(fall.to), kFallSeconds);
   }
   for (int chip : step.forcedCombo.chips) mViews[chip]->SetLevel(step.forcedCombo.level, false);
+  mGuide.OnChipsFell();
   co_await engine::Seconds{kRefillDelaySeconds};
   for (const ChipRefill& refill : step.refills) {
     PlaceView(refill.chip, refill.cell);
     mViews[refill.chip]->SetLevel(refill.level, false);
   }
+  mGuide.OnChipsRefilled();
 }
 
 void UI_Game_Merge::EndMove(const MoveReport& report) {

@@ -10,6 +10,7 @@
 #include "merge/ChipLife.h"
 #include "merge/MergeBoard.h"
 #include "merge/MoveReport.h"
+#include "merge/NewbieGuide.h"
 #include "merge/PropReport.h"
 #include "merge/PropSelectStatus.h"
 
@@ -78,6 +79,11 @@ class UI_Game_Merge : public UIView {
   const PropReport& lastProp() const { return mLastProp; }
   // The board node the chip views stand on.
   engine::GameObject* BoardObject() const { return mBoardNode; }
+  // The board's input catcher (null when the template has none).
+  InputController* inputCatcher() const { return mInput; }
+  NewbieGuide& guide() { return mGuide; }
+  // Every chip's touch area on or off.
+  void SetAllChipTouch(bool bEnable);
 
   static engine::Vec2 GetChipPos(ChipCell cell);
   // Builds the whole board anew from the rules (the guide layout in the first game).
@@ -184,4 +190,5 @@ class UI_Game_Merge : public UIView {
   std::array<PropButton, 3> mPropButtons{};
   PropSelectStatus mSelectStatus = PropSelectStatus::None;
   PropReport mLastProp;
+  NewbieGuide mGuide{*this};
 };

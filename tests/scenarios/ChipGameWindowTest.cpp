@@ -16,6 +16,7 @@
 #include "merge/ChipItem.h"
 #include "merge/ChipRuleTables.h"
 #include "merge/GameController.h"
+#include "merge/NewbieGuide.h"
 #include "merge/UI_Game_Merge.h"
 #include "support/ChipGameTest.h"
 
@@ -30,7 +31,13 @@ class ChipGameWindowTest : public ChipGameTest {
   explicit ChipGameWindowTest(const std::string& attribution = "Organic")
       : ChipGameTest(attribution) {}
 
-  UI_Game_Merge& OpenGame() { return WaitForGame(); }
+  // The first board played freely: the guided swipes are called off before they start (a frame
+  // after the board), so the fixed layout's moves are the test's to make.
+  UI_Game_Merge& OpenGame() {
+    UI_Game_Merge& window = WaitForGame();
+    MainController::UserData()->GuideStep = NewbieGuide::kDoneStep;
+    return window;
+  }
 
   static int Gold() { return SaveManager::Instance().GetBalance(RewardType::Gold); }
 

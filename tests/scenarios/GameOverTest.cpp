@@ -16,6 +16,7 @@
 #include "merge/ChipItem.h"
 #include "merge/GameController.h"
 #include "merge/MergeBoard.h"
+#include "merge/NewbieGuide.h"
 #include "merge/UI_Game_Merge.h"
 #include "sdk/SdkServices.h"
 #include "support/ChipGameTest.h"
@@ -37,7 +38,13 @@ class GameOverTest : public ChipGameTest {
   explicit GameOverTest(Setting setting = {"Organic", "en"})
       : ChipGameTest(setting.attribution, setting.language) {}
 
-  UI_Game_Merge& OpenGame() { return WaitForGame(); }
+  // The first board played freely: the guided swipes are called off before they start (a frame
+  // after the board), so the fixed layout's moves are the test's to make.
+  UI_Game_Merge& OpenGame() {
+    UI_Game_Merge& window = WaitForGame();
+    MainController::UserData()->GuideStep = NewbieGuide::kDoneStep;
+    return window;
+  }
 
   void Settle(UI_Game_Merge& window) {
     for (int i = 0; i < 600 && !window.IsAtRest(); ++i) game_.Frames(1);
