@@ -11,6 +11,7 @@
 #include "core/effects/TipsManager.h"
 #include "core/runtime/TimeFormat.h"
 #include "core/runtime/TimerManager.h"
+#include "core/save/GameData.h"
 #include "core/save/PrefsUtil.h"
 #include "core/save/SaveManager.h"
 #include "core/text/DeviceLanguage.h"
@@ -88,6 +89,23 @@ void MainController::PlayHapticTick() {
 
 void MainController::ShowTip(const std::string& text, float duration) {
   TipsManager::Instance().ShowTip(text, duration);
+}
+
+void MainController::StartBalloonTimer(engine::Object* owner) {
+  auto show = [] {
+    if (*ShowGiftBalloon) (*ShowGiftBalloon)();
+  };
+  if (!owner) {
+    show();
+    return;
+  }
+  TimerManager::Instance().AddTimer(owner, kBalloonSeconds, 0, show, kBalloonSeconds);
+}
+
+void MainController::TryShowSignIn() {
+  const GameData* data = UserData();
+  if (!data || data->HasReceiveSignReward || data->SignIndex > kLastSignDay) return;
+  UIMgr().OpenWindow(kSignInWindow, kSignInTab, nullptr, true);
 }
 
 void MainController::SaveAll() {

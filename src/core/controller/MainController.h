@@ -17,7 +17,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class Object;
+}  // namespace engine
 class AudioManager;
 class SaveManager;
 class GameData;
@@ -39,6 +40,12 @@ class MainController : public engine::Component {
   static inline GameStatic<bool> GameWheelToShow{false};
   static inline GameStatic<bool> GemRewardToShow{false};
   static inline GameStatic<int> ClearUpTimes{0};
+  // Shows the gift balloon; the rewards subsystem installs it. Until then no balloon is shown.
+  static inline GameStatic<std::function<void()>> ShowGiftBalloon;
+  static constexpr float kBalloonSeconds = 60;
+  static constexpr int kLastSignDay = 6;
+  static constexpr const char* kSignInWindow = "UI_DailyTask";
+  static constexpr int kSignInTab = 1;
 
   // The moment the application last lost focus; the earliest date-time until then, so the first
   // focus gain counts as a long absence.
@@ -87,6 +94,12 @@ class MainController : public engine::Component {
   static void PlayHapticTick();
   // A toast with the tips manager's fixed timing; `duration` has no effect.
   static void ShowTip(const std::string& text, float duration = 1);
+  // With no owner the gift balloon shows at once; otherwise the owner's timer shows it every
+  // minute from a minute on, until the owner goes.
+  static void StartBalloonTimer(engine::Object* owner);
+  // Opens the sign-in calendar (queued behind a popup) while today's sign-in reward is not taken
+  // and the calendar is not complete.
+  static void TryShowSignIn();
   static void SaveAll();
 
   // The language for a device: its system language and region, and the Android locale's
