@@ -1,6 +1,8 @@
 #include "merge/GameBars.h"
 
+#include <any>
 #include <functional>
+#include <utility>
 
 #include "core/controller/GameConst.h"
 #include "core/controller/MainController.h"
@@ -24,7 +26,7 @@ namespace {
 
 constexpr float kBarTimerSeconds = 1;
 
-// The windows the bars open; those of the rewards and the cash-out open by name.
+// The bars open windows of the rewards and the cash-out, which the chip game knows by name only.
 void OpenBarWindow(const char* className, std::any msg = {}) {
   UIManager::Instance().OpenWindow(className, std::move(msg), nullptr, false);
 }
@@ -50,12 +52,15 @@ void GameBars::Init(engine::GameObject& root) {
   ApplyPackB();
   if (const GameData* data = MainController::UserData()) ShowKeys(data->Key);
   StartPaypalText();
-  // Without the PayPal button the bottom bar's row is centred on the screen.
-  if (mPaypalBtn && !MainController::IsPackB())
-    if (engine::GameObject* row = mPaypalBtn->parent()) {
-      const engine::Vec2 at = row->transform().position();
-      row->transform().SetPosition({0, at.y});
-    }
+  if (!MainController::IsPackB()) CentrePaypalRow();
+}
+
+// Without the PayPal button the row of entries it stands in is centred on the screen.
+void GameBars::CentrePaypalRow() {
+  engine::GameObject* row = mPaypalBtn ? mPaypalBtn->parent() : nullptr;
+  if (!row) return;
+  const engine::Vec2 at = row->transform().position();
+  row->transform().SetPosition({0, at.y});
 }
 
 void GameBars::FindParts(engine::GameObject& root) {

@@ -40,6 +40,7 @@ class GameBars {
   void StartLights();
   void ShowPayoutSprites();
   void ApplyPackB();
+  void CentrePaypalRow();
   void StartPaypalText();
   void RefreshPaypalText();
   void RefreshTokenBadge();
