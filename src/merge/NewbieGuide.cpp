@@ -69,9 +69,10 @@ engine::Task NewbieGuide::StartDragGuideAfterFrame(engine::Weak<UI_Game_Merge> w
 }
 
 void NewbieGuide::StartDragGuide() {
+  CloseShowingGuide();
   mWindow.SetAllChipTouch(false);
   LiftChips({ChipCell{1, 4}, ChipCell{2, 4}, ChipCell{3, 4}, ChipCell{4, 4}});
-  ShowGuide(GuideType::Drag1, mWindow.gameObject().Find(kRectPath));
+  ShowGuide(GuideType::Drag1, BoardRect());
 }
 
 void NewbieGuide::OnChipsSwapped() {
@@ -98,7 +99,7 @@ void NewbieGuide::StartSecondDragGuide() {
   CloseShowingGuide();
   mWindow.SetAllChipTouch(false);
   LiftChips({ChipCell{2, 1}, ChipCell{2, 2}, ChipCell{0, 2}, ChipCell{1, 2}});
-  ShowGuide(GuideType::Drag2, mWindow.gameObject().Find(kRectPath));
+  ShowGuide(GuideType::Drag2, BoardRect());
 }
 
 void NewbieGuide::FinishBoardGuide() {
@@ -122,6 +123,14 @@ void NewbieGuide::PutLiftedChipsBack() {
   engine::GameObject* board = mWindow.BoardObject();
   if (!catcher || !board) return;
   while (catcher->childCount() > 0) catcher->GetChild(catcher->childCount() - 1)->SetParent(board);
+}
+
+// The board rectangle stands where the board does: pack B raises the board.
+engine::GameObject* NewbieGuide::BoardRect() const {
+  engine::GameObject* rect = mWindow.gameObject().Find(kRectPath);
+  const engine::GameObject* board = mWindow.gameObject().Find(kBoardPath);
+  if (rect && board) rect->transform().SetPosition(board->transform().position());
+  return rect;
 }
 
 void NewbieGuide::ShowGuide(GuideType type, engine::GameObject* target) {
@@ -191,9 +200,10 @@ void NewbieGuide::OnShowCashOutGuide(const ShowCashOutGuideMsg& msg) {
     WaitToShowAmazonGuide();
 }
 
+// The cash guide shows once.
 void NewbieGuide::ShowCashGuide() {
   GameData* data = MainController::UserData();
-  if (!data) return;
+  if (!data || data->FirstGetCash) return;
   data->FirstGetCash = true;
   ShowGuide(GuideType::Cashout_Cash, mWindow.gameObject().Find(kPaypalImagePath));
   ++data->GuideStep;

@@ -34,6 +34,7 @@ class NewbieGuide {
   static constexpr const char* kPaypalImagePath = "bottom/btnNode/shop/Image";
   static constexpr const char* kAmazonButtonPath = "Top/Panel/Amazon";
   static constexpr const char* kRectPath = "Rect";
+  static constexpr const char* kBoardPath = "center/GameCore";
   static constexpr const char* kNewPlayerActive = "UI_NewPlayerActive";
   static constexpr const char* kAmazonCashOut = "UI_AmazonCashOut";
 
@@ -77,6 +78,7 @@ class NewbieGuide {
   void FinishBoardGuide();
   void LiftChips(const std::array<ChipCell, 4>& cells);
   void PutLiftedChipsBack();
+  engine::GameObject* BoardRect() const;
   void ShowGuide(GuideType type, engine::GameObject* target);
   void CloseShowingGuide();
   void OnShowCashOutGuide(const ShowCashOutGuideMsg& msg);

@@ -13,6 +13,7 @@
 #include "core/windows/UiHelpers.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/TweenManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -58,7 +59,13 @@ void UI_Guide::OnShow(const std::any& msg) {
   const auto* args = std::any_cast<GuideArgs>(&msg);
   mIsClickGuideArea = false;
   mGuideStep = args ? args->Type : GuideType::Drag1;
-  if ((!MainController::IsPackB() && !IsDragGuide(mGuideStep)) || !args || !MeasureTarget(*args)) {
+  if (!MainController::IsPackB() && !IsDragGuide(mGuideStep)) {
+    CloseSelfNow();
+    return;
+  }
+  if (!args || !MeasureTarget(*args)) {
+    engine::Log::Warning("UI_Guide: step {} has no target to point at",
+                         static_cast<int>(mGuideStep));
     CloseSelfNow();
     return;
   }
@@ -66,12 +73,12 @@ void UI_Guide::OnShow(const std::any& msg) {
   HidePanels();
   if (mHand) mHand->SetActive(true);
   m_seq.Kill();
-  const engine::Vec2 holeEdge{0, mHoleSize.y * 0.5f};
+  const float halfHoleHeight = mHoleSize.y * 0.5f;
   switch (mGuideStep) {
     case GuideType::Cashout_Cash:
       StaManager::Instance().SendGuide(kCashEvent);
       SetHandTapping(true);
-      ShowPanelAt(mCashGuideRect, {mHoleCenter.x, mHoleCenter.y + holeEdge.y});
+      ShowPanelAt(mCashGuideRect, {mHoleCenter.x, mHoleCenter.y + halfHoleHeight});
       ShowPayoutLogo();
       break;
     case GuideType::Drag1:
@@ -83,7 +90,7 @@ void UI_Guide::OnShow(const std::any& msg) {
     case GuideType::Cashout_Amazon:
       StaManager::Instance().SendGuide(kAmazonEvent);
       SetHandTapping(true);
-      ShowPanelAt(mAmazonGuideRect, {mHoleCenter.x, mHoleCenter.y - holeEdge.y});
+      ShowPanelAt(mAmazonGuideRect, {mHoleCenter.x, mHoleCenter.y - halfHoleHeight});
       break;
     case GuideType::ClickCash:
       break;

@@ -254,6 +254,11 @@ TEST_P(CashGuideTest, TheFirstCashPointsAtThePaypalButtonAndLeadsOnToTheSwipes) 
   EXPECT_TRUE(GuideShows());
   ExpectLifted(window, {{1, 4}, {2, 4}, {3, 4}, {4, 4}});
   EXPECT_EQ(GuideEvents(), (std::vector<int>{103, 100}));
+  const auto board = Send({{"cmd", "node"}, {"path", "UI_Game_Merge/center/GameCore"}});
+  const auto boardHole = Send({{"cmd", "node"}, {"path", "UI_Guide/ClickArea"}});
+  for (const char* axis : {"x", "y"})
+    EXPECT_NEAR(boardHole["rect"][axis].get<double>(), board["rect"][axis].get<double>() - 25, 1)
+        << "the hole is round the board, which pack B raises";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CashGuideTest, ::testing::Values("en", "ja", "hi", "th"));
