@@ -24,6 +24,7 @@ void GameObject::RefreshActiveInHierarchy() {
   bool now = active_self_ && (parent_ ? parent_->active_in_hierarchy_ : true);
   if (now == active_in_hierarchy_) return;
   active_in_hierarchy_ = now;
+  scene_.MarkHierarchyChanged();
   // Handlers may add or remove components and children: walk by index and re-check bounds.
   for (size_t i = 0; i < components_.size(); ++i) {
     if (now)
@@ -39,6 +40,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   component->game_object_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
+  scene_.MarkHierarchyChanged();
   if (active_in_hierarchy_) raw->Activate();
 }
 
@@ -48,6 +50,7 @@ void GameObject::SetParent(GameObject* parent, bool world_position_stays) {
   std::unique_ptr<GameObject> self = DetachFromParent();
   parent_ = parent;
   scene_.SiblingsOf(parent).push_back(std::move(self));
+  scene_.MarkHierarchyChanged();
   if (world_position_stays) {
     Affine2 local = (parent ? parent->transform_.worldToLocalMatrix() : Affine2{}) * world;
     transform_.SetLocalRotation(local.RotationDegrees());
@@ -63,6 +66,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
                          [this](const auto& p) { return p.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*it);
   siblings.erase(it);
+  scene_.MarkHierarchyChanged();
   return self;
 }
 
@@ -89,6 +93,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move(siblings[current]);
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + target, std::move(self));
+  scene_.MarkHierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -152,7 +157,8 @@ void GameObject::Teardown() {
 }
 
 void GameObject::RemoveDestroyedComponents() {
-  std::erase_if(components_, [](const auto& c) { return c->destroying_; });
+  if (std::erase_if(components_, [](const auto& c) { return c->destroying_; }) > 0)
+    scene_.MarkHierarchyChanged();
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   GameObject* raw = object.get();
   raw->parent_ = parent;
   SiblingsOf(parent).push_back(std::move(object));
+  MarkHierarchyChanged();
   raw->RefreshActiveInHierarchy();
   return raw;
 }
@@ -45,6 +46,13 @@ void Scene::CollectActiveComponents(std::vector<Component*>& out) const {
   }
 }
 
+// Most frames only move things, so the last walk's list is used again until the tree changes.
+void Scene::GatherFrameComponents() {
+  if (!hierarchy_changed_) return;
+  CollectActiveComponents(frame_components_);
+  hierarchy_changed_ = false;
+}
+
 // Destruction is deferred to the end of the frame, so the pointers gathered at the start of a
 // pass stay valid for the whole pass; each is re-checked before it runs.
 void Scene::Update(float dt) {
@@ -54,12 +62,12 @@ void Scene::Update(float dt) {
 }
 
 void Scene::StartPending() {
-  CollectActiveComponents(frame_components_);
+  GatherFrameComponents();
   for (Component* c : frame_components_) c->RunStartIfNeeded();
 }
 
 void Scene::LateUpdate(float dt) {
-  CollectActiveComponents(frame_components_);
+  GatherFrameComponents();
   for (Component* c : frame_components_)
     if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate(dt);
 }

@@ -44,6 +44,10 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject* parent);
   void CollectActiveComponents(std::vector<Component*>& out) const;
+  // What the walk finds changed: objects made, moved, reordered, activated, deactivated or freed,
+  // components added or freed.
+  void MarkHierarchyChanged() { hierarchy_changed_ = true; }
+  void GatherFrameComponents();
   template <class F>
   void ForEachActiveComponent(F&& f);
 
@@ -51,6 +55,7 @@ class Scene {
   std::vector<Weak<GameObject>> pending_objects_;
   std::vector<Weak<Component>> pending_components_;
   std::vector<Component*> frame_components_;
+  bool hierarchy_changed_ = true;
   mutable std::vector<const GameObject*> walk_stack_;
 };
 
