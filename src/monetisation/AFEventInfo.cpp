@@ -12,7 +12,7 @@ namespace {
 
 // Calls visit(name, field) for every stored field, in declaration order.
 template <class Info, class Visitor>
-void ForEachField(Info& info, Visitor&& visit) {
+void ForEachInfoField(Info& info, Visitor&& visit) {
   visit("AdImpCount", info.AdImpCount);
   visit("AdClickCount", info.AdClickCount);
   visit("RVRewardCount", info.RVRewardCount);
@@ -36,7 +36,7 @@ AFEventInfo AFEventInfo::CreateNew(const DateTime& now) {
 
 Json AFEventInfo::ToJson() const {
   Json out = Json::object();
-  ForEachField(*this, [&out](const char* name, const auto& field) {
+  ForEachInfoField(*this, [&out](const char* name, const auto& field) {
     out.emplace(name, record_fields::ToJsonValue(field));
   });
   return out;
@@ -49,7 +49,7 @@ std::optional<AFEventInfo> AFEventInfo::FromJson(const Json& json) {
     return std::nullopt;
   }
   AFEventInfo info;
-  ForEachField(info, [&json](const char* name, auto& field) {
+  ForEachInfoField(info, [&json](const char* name, auto& field) {
     auto it = json.find(name);
     if (it == json.end() || record_fields::ReadValue(*it, field).empty()) return;
     LogUtil::Error(fmt::format("AFEventInfo: member {} cannot be read ({}); the default is kept",

@@ -24,7 +24,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kShotDir = "/tmp/game-shots";
+constexpr const char* kWindowShotDir = "/tmp/game-shots";
 
 class ChipGameWindowTest : public ChipGameTest {
  protected:
@@ -57,7 +57,7 @@ class ChipGameWindowTest : public ChipGameTest {
       }
   }
 
-  void Shot(const std::string& name) { ChipGameTest::Shot(kShotDir, name); }
+  void Shot(const std::string& name) { ChipGameTest::Shot(kWindowShotDir, name); }
 };
 
 class ChipGameWindowPackBTest : public ChipGameWindowTest {
@@ -270,16 +270,16 @@ TEST_F(ChipGameWindowTest, TheComboBannerPraisesMovesOfTwoMergesOrMoreHalfASecon
 }
 
 // A swipe that the rules say merges, when the board offers one; else any swipe.
-struct BoardSwipe {
+struct CellSwipe {
   int col;
   int row;
   int dir;
 };
-BoardSwipe PickSwipe(const MergeBoard& board, engine::Random& random) {
+CellSwipe PickSwipe(const MergeBoard& board, engine::Random& random) {
   static constexpr ChipCell kSteps[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
-  BoardSwipe any{random.Range(0, 5), random.Range(0, 5), random.Range(0, 4)};
+  CellSwipe any{random.Range(0, 5), random.Range(0, 5), random.Range(0, 4)};
   for (int tries = 0; tries < 40; ++tries) {
-    BoardSwipe s{random.Range(0, 5), random.Range(0, 5), random.Range(0, 4)};
+    CellSwipe s{random.Range(0, 5), random.Range(0, 5), random.Range(0, 4)};
     MergeBoard trial = board;
     engine::Random draws(static_cast<uint64_t>(tries));
     if (!trial.SwapChips({s.col, s.row}, kSteps[s.dir].x, kSteps[s.dir].y, draws, true)
@@ -305,7 +305,7 @@ TEST_F(ChipGameWindowTest, EveryMoveOfARunEndsWithTheViewsOnTheRulesBoard) {
     int points = 0;
     int moves = 0;
     for (; moves < 200 && !GameController::Instance().isFail; ++moves) {
-      const BoardSwipe s = PickSwipe(window.board(), random);
+      const CellSwipe s = PickSwipe(window.board(), random);
       ASSERT_TRUE(Swipe(s.col, s.row, kDirs[s.dir])["ok"]);
       points += window.lastMove().points;
       for (int i = 0; i < 600 && !window.IsAtRest(); ++i) game_.Frames(1);

@@ -25,7 +25,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kShotDir = "/tmp/gameover-shots";
+constexpr const char* kGameOverShotDir = "/tmp/gameover-shots";
 constexpr const char* kWindow = "UI_GameOver";
 
 struct Setting {
@@ -85,7 +85,7 @@ class GameOverTest : public ChipGameTest {
     return game_.Text(std::string(kWindow) + "/" + part);
   }
 
-  void Shot(const std::string& name) { ChipGameTest::Shot(kShotDir, name); }
+  void Shot(const std::string& name) { ChipGameTest::Shot(kGameOverShotDir, name); }
 };
 
 // On the first board two level-1 chips swapped merge nothing: five such swipes end the run.

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr const char* kShotDir = "/tmp/props-shots";
+constexpr const char* kPropsShotDir = "/tmp/props-shots";
 constexpr const char* kHammer = "UI_Game_Merge/bottom/btnNode/item";
 constexpr const char* kPlus = "UI_Game_Merge/bottom/btnNode/BtAdd";
 constexpr const char* kDelete = "UI_Game_Merge/bottom/btnNode/BtDelete";
@@ -95,7 +95,7 @@ class PropsTest : public ChipGameTest {
     return texts;
   }
 
-  void Shot(const std::string& name) { ChipGameTest::Shot(kShotDir, name); }
+  void Shot(const std::string& name) { ChipGameTest::Shot(kPropsShotDir, name); }
 };
 
 class PropsPackBTest : public PropsTest {

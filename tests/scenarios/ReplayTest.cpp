@@ -51,7 +51,7 @@ UI_Game_Merge* OpenGame(GameHarness& game) {
 }
 
 // A random swipe that merges when one of a few random tries does, so that the run goes on.
-json PickSwipe(const MergeBoard& board, engine::Random& random) {
+json PickSwipeCommand(const MergeBoard& board, engine::Random& random) {
   int col = random.Range(0, 5), row = random.Range(0, 5), dir = random.Range(0, 4);
   for (int tries = 0; tries < 20; ++tries) {
     int c = random.Range(0, 5), r = random.Range(0, 5), d = random.Range(0, 4);
@@ -78,7 +78,7 @@ TEST(ReplayTest, ARecordedSessionOfRandomSwipesReplaysToTheSameBoardScoreAndReco
     ASSERT_NE(window, nullptr);
     engine::Random random(11);
     for (int move = 0; move < kMoves; ++move) {
-      if (Send(game, PickSwipe(window->board(), random))["ok"] == true) ++played;
+      if (Send(game, PickSwipeCommand(window->board(), random))["ok"] == true) ++played;
       game.Advance(0.25);
       if (game.session().FindNode(kNewGameButton)) {
         Send(game, {{"cmd", "tap"}, {"path", kNewGameButton}});

@@ -5,13 +5,6 @@
 
 namespace sound_synth {
 
-namespace {
-
-// ln(1000): an exponential with this rate per unit time falls by 60 dB in that time.
-constexpr double kSixtyDb = 6.907755278982137;
-
-}  // namespace
-
 Envelope::Envelope(const EnvelopeSpec& settings, double gate) : spec_(settings), gate_(gate) {}
 
 double Envelope::Level(double time) const {

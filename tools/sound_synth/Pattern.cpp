@@ -13,8 +13,6 @@ namespace sound_synth {
 
 namespace {
 
-constexpr double kBeatTolerance = 1e-6;
-
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   size_t begin = 0;

@@ -6,6 +6,9 @@
 
 namespace sound_synth {
 
+// Beat counts closer than this are equal: note lengths are fractions summed in floating point.
+inline constexpr double kBeatTolerance = 1e-6;
+
 struct PatternNote {
   double beat = 0.0;  // start, in beats from the pattern's start
   double beats = 1.0;

@@ -16,7 +16,6 @@ namespace sound_synth {
 namespace {
 
 constexpr double kMaxSeconds = 60.0;
-constexpr double kBeatTolerance = 1e-6;
 
 uint64_t MixSeed(uint64_t seed, uint64_t index) {
   uint64_t z = seed + 0x9e3779b97f4a7c15ULL * (index + 1);

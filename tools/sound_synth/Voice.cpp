@@ -14,7 +14,6 @@ namespace sound_synth {
 
 namespace {
 
-constexpr double kSixtyDb = 6.907755278982137;
 constexpr double kTailFade = 0.004;
 
 // 0 at the start, 1 once `time` is reached, rising fast at first.

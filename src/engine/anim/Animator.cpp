@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 // Before a clip's first frame, so events at time 0 still run.
-constexpr float kBeforeStart = -std::numeric_limits<float>::infinity();
+constexpr float kBeforeClipStart = -std::numeric_limits<float>::infinity();
 // Clips without length could hand a step on forever.
 constexpr int kMaxClipsPerStep = 16;
 }  // namespace
@@ -55,7 +55,7 @@ bool Animator::Play(std::string_view clip, float time) {
   }
   current_ = &it->second;
   time_ = std::clamp(time, 0.f, current_->length);
-  events_until_ = time_ > 0.f ? time_ : kBeforeStart;
+  events_until_ = time_ > 0.f ? time_ : kBeforeClipStart;
   playing_ = true;
   ++epoch_;
   Bind();
@@ -127,7 +127,7 @@ void Animator::AdvanceLooping(float time, uint64_t epoch) {
   while (time >= length) {
     if (!FireEvents(events_until_, length, epoch)) return;
     time -= length;
-    events_until_ = kBeforeStart;
+    events_until_ = kBeforeClipStart;
   }
   time_ = time;
   ApplyPose();

@@ -9,14 +9,6 @@
 
 namespace engine {
 
-namespace {
-
-Color Multiply(Color a, Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-}  // namespace
-
 ParticleBurst::ParticleBurst() : ParticleBurst(Settings{}) {}
 
 ParticleBurst::ParticleBurst(const Settings& settings) : settings_(settings) {
@@ -87,7 +79,8 @@ void ParticleBurst::Populate(DrawList& out, const DrawContext& ctx) {
 void ParticleBurst::AddQuad(DrawList& out, const DrawContext& ctx, const Particle& p) const {
   float life = Clamp01(p.age / p.lifetime);
   float size = Lerp(settings_.start_size, settings_.end_size, life);
-  Color tint = Multiply(Color::Lerp(settings_.start_color, settings_.end_color, life), color());
+  Color tint =
+      Color::Multiply(Color::Lerp(settings_.start_color, settings_.end_color, life), color());
   tint.a *= ctx.alpha;
 
   const Sprite* sprite = settings_.sprite;

@@ -23,7 +23,7 @@ std::string NormalizeLanguage(std::string_view language) {
   return out;
 }
 
-bool IsControl(char32_t c) {
+bool IsAsciiControl(char32_t c) {
   return c < 0x20 || c == 0x7F;
 }
 
@@ -235,7 +235,7 @@ std::vector<FontRun> FontLibrary::Itemize(std::string_view text, FontStyle style
       face = FaceFor(script, style, language);
       char32_t c = chars[i].code;
       bool neutral = scripts[i] == Script::kCommon || scripts[i] == Script::kInherited;
-      if (neutral && face && !IsControl(c) && !HasGlyph(*face, c))
+      if (neutral && face && !IsAsciiControl(c) && !HasGlyph(*face, c))
         face = FallbackFace(c, face, script, style, language);
     }
     uint32_t end = i + 1 < n ? chars[i + 1].offset : static_cast<uint32_t>(text.size());

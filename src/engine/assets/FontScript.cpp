@@ -44,7 +44,7 @@ constexpr ScriptRange kRanges[] = {
     {0x20000, 0x3FFFF, Script::kHan},
 };
 
-constexpr std::pair<Script, std::string_view> kNames[] = {
+constexpr std::pair<Script, std::string_view> kScriptNames[] = {
     {Script::kLatin, "Latin"},
     {Script::kCyrillic, "Cyrillic"},
     {Script::kDevanagari, "Devanagari"},
@@ -146,13 +146,13 @@ const char* ScriptTag(Script script) {
 }
 
 std::string_view ScriptName(Script script) {
-  for (const auto& [value, name] : kNames)
+  for (const auto& [value, name] : kScriptNames)
     if (value == script) return name;
   return script == Script::kInherited ? "Inherited" : "Common";
 }
 
 std::optional<Script> ScriptFromName(std::string_view name) {
-  for (const auto& [value, script_name] : kNames)
+  for (const auto& [value, script_name] : kScriptNames)
     if (script_name == name) return value;
   return std::nullopt;
 }

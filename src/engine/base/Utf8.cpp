@@ -4,7 +4,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 
 bool IsContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
@@ -56,7 +56,7 @@ std::string Utf8::Repaired(std::string_view text) {
   for (size_t pos = 0; pos < text.size();) {
     size_t length = SequenceLength(text, pos);
     if (length == 0) {
-      out += kReplacement;
+      out += kReplacementUtf8;
       ++pos;
     } else {
       out.append(text, pos, length);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/render/BigEndian.h"
 #include "engine/render/DeflateEncoder.h"
 
 namespace engine {
@@ -28,10 +29,6 @@ uint32_t Crc32(std::string_view bytes) {
   uint32_t c = 0xffffffffu;
   for (char byte : bytes) c = table[(c ^ static_cast<uint8_t>(byte)) & 0xff] ^ (c >> 8);
   return c ^ 0xffffffffu;
-}
-
-void PutBigEndian(std::string& out, uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(value >> shift));
 }
 
 void PutChunk(std::string& out, std::string_view type, std::string_view data) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/render/BigEndian.h"
+
 namespace engine {
 
 namespace {
@@ -13,10 +15,6 @@ using Pixel = std::array<uint8_t, 4>;
 constexpr uint8_t kOpIndex = 0x00, kOpDiff = 0x40, kOpLuma = 0x80, kOpRun = 0xc0;
 constexpr uint8_t kOpRgb = 0xfe, kOpRgba = 0xff;
 constexpr int kMaxRun = 62;
-
-void PutBigEndian(std::string& out, uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(value >> shift));
-}
 
 void PutByte(std::string& out, int value) {
   out.push_back(static_cast<char>(value));

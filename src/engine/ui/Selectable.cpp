@@ -6,14 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-Color Multiply(Color a, Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-}  // namespace
-
 void Selectable::SetInteractable(bool interactable) {
   interactable_ = interactable;
   RefreshState();
@@ -98,7 +90,7 @@ void Selectable::ApplyTint() {
   Color tint = state_ == State::kPressed    ? colors_.pressed
                : state_ == State::kDisabled ? colors_.disabled
                                             : colors_.normal;
-  graphic->SetColor(Multiply(base_color_, tint));
+  graphic->SetColor(Color::Multiply(base_color_, tint));
 }
 
 }  // namespace engine

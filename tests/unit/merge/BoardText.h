@@ -19,6 +19,9 @@ using Rows = std::array<std::string_view, ChipGrid::kRows>;
 inline constexpr std::string_view kEvenRow = "56785";
 inline constexpr std::string_view kOddRow = "78567";
 
+// The moves' last argument: no fall forces a combo (as in a new player's first moves).
+inline constexpr bool kNoForcedCombo = false;
+
 inline int LevelOf(char c) {
   if (c == 'X') return ChipGrid::kTopLevel;
   if (c == '?') return ChipGrid::kWaiting;

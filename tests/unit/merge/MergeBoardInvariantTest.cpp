@@ -15,7 +15,7 @@ namespace {
 
 using board_text::RowsOf;
 
-constexpr int kSeeds = 100;
+constexpr int kRunSeeds = 100;
 constexpr int kMovesPerSeed = 200;
 
 struct Tally {
@@ -154,7 +154,7 @@ void ExpectAtRest(const MergeBoard& board) {
 
 TEST(MergeBoardInvariantTest, RandomMovesKeepTheBoardWhole) {
   Tally tally;
-  for (int seed = 1; seed <= kSeeds; ++seed) {
+  for (int seed = 1; seed <= kRunSeeds; ++seed) {
     engine::Random rules(seed);
     engine::Random player(seed * 7919);
     const bool forceComboOn = seed % 4 != 0;
@@ -184,9 +184,9 @@ TEST(MergeBoardInvariantTest, RandomMovesKeepTheBoardWhole) {
   }
   EXPECT_EQ(tally.reportedPoints, tally.tablePoints);
   // The run must have seen the cascade at work, or the checks above prove little.
-  EXPECT_GT(tally.merges, kSeeds * kMovesPerSeed / 10);
+  EXPECT_GT(tally.merges, kRunSeeds * kMovesPerSeed / 10);
   EXPECT_GT(tally.forcedCombos, 0);
-  EXPECT_GT(tally.runsEnded, kSeeds);
+  EXPECT_GT(tally.runsEnded, kRunSeeds);
 }
 
 }  // namespace

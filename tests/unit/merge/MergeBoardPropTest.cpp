@@ -10,9 +10,8 @@
 namespace {
 
 using board_text::BoardWithBottomRows;
+using board_text::kNoForcedCombo;
 using board_text::RowsOf;
-
-constexpr bool kNoForcedCombo = false;
 
 struct MarkerCase {
   PropSelectStatus prop;

@@ -8,9 +8,8 @@
 namespace {
 
 using board_text::BoardWithBottomRows;
+using board_text::kNoForcedCombo;
 using board_text::RowsOf;
-
-constexpr bool kNoForcedCombo = false;
 
 // Three level-3 chips: the swiped chip moves down into the row of two and survives as level 4.
 TEST(MergeBoardTest, AGroupMergesIntoTheSwipedChip) {

@@ -14,7 +14,7 @@ namespace {
 using board_text::GridFromRows;
 using board_text::RowsOf;
 
-constexpr int kSeeds = 60;
+constexpr int kLayoutSeeds = 60;
 
 ChipGrid NeutralGrid() {
   return GridFromRows(
@@ -63,7 +63,7 @@ TEST(StartingLayoutTest, EveryShapeIsOneSwapFromAGroupAtEveryAnchor) {
 // The first near match always fits at the first anchor of the shape drawn; none of them makes a
 // region of more than two level-1 chips.
 TEST(StartingLayoutTest, InitChipsPrePlantsNearMatchesOfLevelOne) {
-  for (int seed = 1; seed <= kSeeds; ++seed) {
+  for (int seed = 1; seed <= kLayoutSeeds; ++seed) {
     ChipGrid grid;
     engine::Random random(seed);
     const std::vector<PlantedNearMatch> planted = StartingLayout::InitChipsPre(grid, random);

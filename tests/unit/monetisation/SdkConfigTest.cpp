@@ -18,7 +18,6 @@
 namespace {
 
 const std::string kPassword = "kdorupsn48157396";
-using Json = nlohmann::json;
 
 TEST(SdkConfigCrypto, DecryptsWhatAnIndependentAesToolEncrypted) {
   // Made with: printf '{"version":"1.0"}' | openssl enc -aes-128-ecb -K <hex of the password>
@@ -99,9 +98,10 @@ const std::vector<MemberCase>& EveryMember() {
 }
 
 // A configuration whose every member holds a value of its own: its JSON pointer.
-Json ConfigWithDistinctValues() {
-  Json config = Json::object();
-  for (const MemberCase& c : EveryMember()) config[Json::json_pointer(c.pointer)] = c.pointer;
+nlohmann::json ConfigWithDistinctValues() {
+  nlohmann::json config = nlohmann::json::object();
+  for (const MemberCase& c : EveryMember())
+    config[nlohmann::json::json_pointer(c.pointer)] = c.pointer;
   config["libs"]["adjust"]["events"] = {{"purchase", "tok-purchase"}, {"level", "tok-level"}};
   return config;
 }

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguageFilesTest, ::testing::ValuesI
 
 // One edit of a shipped file: `from` (which must occur) becomes `to`; the check of `language`
 // then reports exactly `expected`.
-struct BrokenEdit {
+struct BrokenLanguageEdit {
   const char* file;
   std::string from;
   std::string to;
@@ -57,14 +57,14 @@ struct BrokenEdit {
   Problems expected;
 };
 
-void PrintTo(const BrokenEdit& edit, std::ostream* out) {
+void PrintTo(const BrokenLanguageEdit& edit, std::ostream* out) {
   *out << edit.file << ": \"" << edit.from << "\" -> \"" << edit.to << '"';
 }
 
-class BrokenLanguageFilesTest : public ::testing::TestWithParam<BrokenEdit> {};
+class BrokenLanguageFilesTest : public ::testing::TestWithParam<BrokenLanguageEdit> {};
 
 TEST_P(BrokenLanguageFilesTest, FailsWithThePreciseProblem) {
-  const BrokenEdit& edit = GetParam();
+  const BrokenLanguageEdit& edit = GetParam();
   TempDir dir;
   fs::copy(ShippedRoot() / "Language", dir.path() / "Language", fs::copy_options::recursive);
   fs::path file = dir.path() / "Language" / edit.file;
@@ -88,41 +88,43 @@ constexpr LanguageTypeEnum kTheList = LanguageTypeEnum::LanguageTypeEnumCount;
 INSTANTIATE_TEST_SUITE_P(
     Edits, BrokenLanguageFilesTest,
     ::testing::Values(
-        BrokenEdit{"Texts/German.json",
-                   "innerhalb von {0} Stunden {1} Videos an",
-                   "innerhalb von {0} Stunden Videos an",
-                   LanguageTypeEnum::German,
-                   {"German redeem_task_text7: placeholders {0}, English has {0} {1}"}},
-        BrokenEdit{"Texts/Thai.json",
-                   "{0}",
-                   "{1}",
-                   LanguageTypeEnum::Thai,
-                   {"Thai money_symbol: must hold {0} exactly once",
-                    "Thai money_symbol: placeholders {1}, English has {0}"}},
-        BrokenEdit{"Texts/French.json",
-                   "\"languageEnum\": 30,",
-                   "\"languageEnum\": 31,",
-                   LanguageTypeEnum::French,
-                   {"French entry 30: expected claim = 30"}},
-        BrokenEdit{"Texts/Spanish.json",
-                   "\"value\": \"Reclamar\"",
-                   "\"value\": \"Reclamar {\"",
-                   LanguageTypeEnum::Spanish,
-                   {"Spanish claim: brace outside a {n} placeholder"}},
-        BrokenEdit{"Texts/Indonesian.json",
-                   "\"value\": \"Klaim\"",
-                   "\"value\": \"Claim\"",
-                   LanguageTypeEnum::Indonesian,
-                   {"Indonesian claim: same as English", "Indonesian claim: English words Claim"}},
-        BrokenEdit{"Texts/Korean.json",
-                   "\"value\": \"받기\"",
-                   "\"value\": \" \"",
-                   LanguageTypeEnum::Korean,
-                   {"Korean claim: empty value"}},
-        BrokenEdit{"LanguageData.json",
-                   "\"Language/Texts/Vietnamese\"",
-                   "\"Language/Texts/Vietnam\"",
-                   kTheList,
-                   {"LanguageData.json entry 14: file must be \"Language/Texts/Vietnamese\""}}));
+        BrokenLanguageEdit{"Texts/German.json",
+                           "innerhalb von {0} Stunden {1} Videos an",
+                           "innerhalb von {0} Stunden Videos an",
+                           LanguageTypeEnum::German,
+                           {"German redeem_task_text7: placeholders {0}, English has {0} {1}"}},
+        BrokenLanguageEdit{"Texts/Thai.json",
+                           "{0}",
+                           "{1}",
+                           LanguageTypeEnum::Thai,
+                           {"Thai money_symbol: must hold {0} exactly once",
+                            "Thai money_symbol: placeholders {1}, English has {0}"}},
+        BrokenLanguageEdit{"Texts/French.json",
+                           "\"languageEnum\": 30,",
+                           "\"languageEnum\": 31,",
+                           LanguageTypeEnum::French,
+                           {"French entry 30: expected claim = 30"}},
+        BrokenLanguageEdit{"Texts/Spanish.json",
+                           "\"value\": \"Reclamar\"",
+                           "\"value\": \"Reclamar {\"",
+                           LanguageTypeEnum::Spanish,
+                           {"Spanish claim: brace outside a {n} placeholder"}},
+        BrokenLanguageEdit{
+            "Texts/Indonesian.json",
+            "\"value\": \"Klaim\"",
+            "\"value\": \"Claim\"",
+            LanguageTypeEnum::Indonesian,
+            {"Indonesian claim: same as English", "Indonesian claim: English words Claim"}},
+        BrokenLanguageEdit{"Texts/Korean.json",
+                           "\"value\": \"받기\"",
+                           "\"value\": \" \"",
+                           LanguageTypeEnum::Korean,
+                           {"Korean claim: empty value"}},
+        BrokenLanguageEdit{
+            "LanguageData.json",
+            "\"Language/Texts/Vietnamese\"",
+            "\"Language/Texts/Vietnam\"",
+            kTheList,
+            {"LanguageData.json entry 14: file must be \"Language/Texts/Vietnamese\""}}));
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST(HeadlessPlatformTest, RejectsSizesThatAreNoResolution) {
 }
 
 // Records the calls the engine makes on a component.
-class Recorder : public Component {
+class CallRecorder : public Component {
  public:
   std::vector<std::string> calls;
   int quit_at_frame = -1;
@@ -179,12 +179,12 @@ class HeadlessEngineTest : public ::testing::Test {
     auto owned = std::make_unique<HeadlessPlatform>(options);
     platform_ = owned.get();
     engine_ = std::make_unique<Engine>(std::move(owned));
-    recorder_ = engine_->scene().CreateObject("recorder")->AddComponent<Recorder>();
+    recorder_ = engine_->scene().CreateObject("recorder")->AddComponent<CallRecorder>();
   }
 
   HeadlessPlatform* platform_;
   std::unique_ptr<Engine> engine_;
-  Recorder* recorder_;
+  CallRecorder* recorder_;
 };
 
 TEST_F(HeadlessEngineTest, TicksRunStartThenUpdatesWithTheVirtualStep) {

@@ -317,7 +317,7 @@ struct BadFileCase {
   void (*make)(const fs::path& path);
 };
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
+void WriteStoreFile(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -336,18 +336,20 @@ void MakeCorruptStore(const fs::path& path) {
 
 TEST_F(KeyValueStoreTest, UnreadableFilesGiveNullAndLogAnError) {
   const std::vector<BadFileCase> cases = {
-      {"text file", [](const fs::path& p) { WriteFile(p, "this is not a database\n"); }},
+      {"text file", [](const fs::path& p) { WriteStoreFile(p, "this is not a database\n"); }},
       {"binary noise",
        [](const fs::path& p) {
          std::string bytes(8192, '\0');
          for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 131) % 256);
-         WriteFile(p, bytes);
+         WriteStoreFile(p, bytes);
        }},
       {"database header then noise",
-       [](const fs::path& p) { WriteFile(p, std::string("SQLite format 3\0", 16) + "garbage"); }},
+       [](const fs::path& p) {
+         WriteStoreFile(p, std::string("SQLite format 3\0", 16) + "garbage");
+       }},
       {"corrupt store", MakeCorruptStore},
       {"path is a directory", [](const fs::path& p) { fs::create_directories(p); }},
-      {"parent is a file", [](const fs::path& p) { WriteFile(p.parent_path(), "file"); }},
+      {"parent is a file", [](const fs::path& p) { WriteStoreFile(p.parent_path(), "file"); }},
   };
   for (const BadFileCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,14 +10,14 @@
 namespace engine {
 namespace {
 
-constexpr int kSize = 40;
+constexpr int kFontSize = 40;
 
 class TextLayoutTest : public test::FontFixture {
  protected:
   static TextLayout Lay(std::string_view text, float wrap_width, const char* language = "",
                         float line_spacing = 1.f) {
     TextLayoutSettings settings;
-    settings.font_size = kSize;
+    settings.font_size = kFontSize;
     settings.language = language;
     settings.wrap_width = wrap_width;
     settings.line_spacing = line_spacing;
@@ -146,7 +146,7 @@ TEST_F(TextLayoutTest, LinesStackByTheirHeightTimesTheSpacing) {
   ASSERT_EQ(single.lines().size(), 3u);
   const TextLine& first = single.lines()[0];
   float line_height = static_cast<float>(first.ascent + first.descent);
-  EXPECT_GT(line_height, kSize);
+  EXPECT_GT(line_height, kFontSize);
   EXPECT_FLOAT_EQ(single.lines()[2].top, 2 * line_height);
   EXPECT_FLOAT_EQ(single.height(), 3 * line_height);
   EXPECT_FLOAT_EQ(spaced.lines()[2].top, 3 * line_height);
