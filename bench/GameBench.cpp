@@ -30,6 +30,7 @@
 #include "engine/ui/Canvas.h"
 #include "merge/ChipItem.h"
 #include "merge/GameController.h"
+#include "merge/NewbieGuide.h"
 #include "merge/UI_Game_Merge.h"
 
 namespace {
@@ -40,7 +41,6 @@ using FrameClock = std::chrono::steady_clock;
 constexpr const char* kGameWindow = "UI_Game_Merge";
 constexpr const char* kGameOverWindow = "UI_GameOver";
 constexpr const char* kNewGameButton = "UI_GameOver/base/btnOpen";
-constexpr int kGuideFinished = 5;
 constexpr int kDragSteps = 6;
 // Game time any wait gives up after (the loading screen, a move, a restart), at 60 frames a second.
 constexpr int kWaitFrames = 30 * 60;
@@ -64,7 +64,7 @@ class BenchGame {
     if (!session_) return;
     // A returning player, who finished the guide in an earlier session: the guide's swipes are
     // not the random ones played here.
-    if (GameData* data = MainController::UserData()) data->GuideStep = kGuideFinished;
+    if (GameData* data = MainController::UserData()) data->GuideStep = NewbieGuide::kDoneStep;
     OpenGameWindow();
   }
   ~BenchGame() {
