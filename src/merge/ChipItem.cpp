@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/controller/MainController.h"
+#include "core/runtime/EventCenter.h"
+#include "core/runtime/Messages.h"
 #include "core/runtime/ResLoader.h"
 #include "core/runtime/TimerManager.h"
 #include "core/save/GameData.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "merge/ChipGrid.h"
 #include "merge/GameController.h"
+#include "merge/GemRewardRules.h"
 #include "merge/PropRules.h"
 
 namespace {
@@ -61,7 +64,7 @@ void ChipItem::BindMarker(engine::GameObject*& marker, const char* path,
     AddClick(*button, [this, onClick] { (this->*onClick)(); });
 }
 
-void ChipItem::SetLevel(int nLevel, bool /*bReward*/) {
+void ChipItem::SetLevel(int nLevel, bool bReward) {
   if (mLevel == ChipGrid::kCashChip || mLevel == ChipGrid::kGiftCardChip) return;
   mLevel = nLevel;
   if (nLevel > 0) {
@@ -78,7 +81,15 @@ void ChipItem::SetLevel(int nLevel, bool /*bReward*/) {
     StopYuanAnimation();
   GameData* data = MainController::UserData();
   if (nLevel >= kShowIvLevel && data && !data->ShowIV) data->ShowIV = true;
+  if (bReward) GetGemReward(nLevel);
   StopShake();
+}
+
+void ChipItem::GetGemReward(int nLevel) {
+  if (!MainController::IsPackB() || MainController::GemRewardToShow) return;
+  const GameData* data = MainController::UserData();
+  if (data && nLevel == GemRewardRules::TargetLevel(data->GemRewardIndex))
+    EventCenter::SendNew<GemRewardMsg>();
 }
 
 void ChipItem::SetTouchEnable(bool bEnable) {

@@ -33,6 +33,9 @@ class ChipItem : public engine::Component {
   // Cash and gift-card chips keep their kind. A level of 7 or more makes interstitials possible;
   // a level-10 chip plays its overlay frames.
   void SetLevel(int nLevel, bool bReward);
+  // A merge that made this level: in pack B it asks for the gem reward when the level is the one
+  // the next gem waits for and no gem reward is pending.
+  void GetGemReward(int nLevel);
   void SetTouchEnable(bool bEnable);
 
   // A prop's target marker, shown with the shake on the chips the prop takes; false hides it.

@@ -57,6 +57,7 @@ void UI_Game_Merge::OnInit() {
   BindInput();
   RegisterFlyTargets();
   FindPropButtons();
+  mGemBar.Find(gameObject());
   if (auto* setting = FindChild<engine::Button>(gameObject(), "Top/setting"))
     AddClick(*setting, [] { MainController::OpenWindow<UI_Setting>(); });
   if (ChipItemPrefab) ChipItemPrefab->transform().SetLocalPosition(kParkedPosition);
@@ -125,6 +126,8 @@ void UI_Game_Merge::OnShow(const std::any&) {
   const bool packB = MainController::IsPackB();
   if (mCenterNode)
     mCenterNode->transform().SetLocalPosition({0, packB ? kCenterYPackB : kCenterYPackA});
+  mGemBar.SetShown(packB);
+  InitGemBar();
   RefreshBalanceTexts();
   SubscribeMessages();
   SubscribePropMessages();
@@ -136,6 +139,7 @@ void UI_Game_Merge::OnShow(const std::any&) {
 
 void UI_Game_Merge::OnHide() {
   mGuide.UnsubscribeWhileShown();
+  EventCenter::Unsubscribe<GemRewardMsg>(this);
   EventCenter::Unsubscribe<HammerChangedMsg>(this);
   EventCenter::Unsubscribe<PropCountChangedMsg>(this);
   EventCenter::Unsubscribe<GoldChangedMsg>(this);
@@ -168,6 +172,7 @@ void UI_Game_Merge::SubscribeMessages() {
       this, [this](const GameScoreChangedMsg&) { RefreshScoreText(); });
   EventCenter::Subscribe<RestartGameMsg>(this,
                                          [this](const RestartGameMsg& e) { OnRestartGame(e); });
+  EventCenter::Subscribe<GemRewardMsg>(this, [this](const GemRewardMsg&) { ShowGemReward(); });
 }
 
 void UI_Game_Merge::OnRestartGame(const RestartGameMsg& e) {
@@ -247,7 +252,19 @@ void UI_Game_Merge::CreateChips() {
     mBoard.BuildRandomBoard(engine::Engine::Current().random());
   ShowBoard();
   RecountMaxLevel();
+  if (data && data->GuideStep == 0 && MainController::IsPackB() && !data->FirstGetCash)
+    engine::Engine::Current().tasks().Start(GemBar::ShowGuideGemReward(), nullptr,
+                                            "guide gem reward");
   mGuide.OnBoardBuilt();
+}
+
+void UI_Game_Merge::InitGemBar() {
+  const GameData* data = MainController::UserData();
+  mGemBar.InitGemBar(data ? data->GemRewardIndex : 0);
+}
+
+void UI_Game_Merge::ShowGemReward() {
+  mGemBar.ShowGemReward(*this);
 }
 
 void UI_Game_Merge::BuildChipViews() {

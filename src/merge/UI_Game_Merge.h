@@ -8,6 +8,7 @@
 #include "engine/base/Math.h"
 #include "merge/ChipGrid.h"
 #include "merge/ChipLife.h"
+#include "merge/GemBar.h"
 #include "merge/MergeBoard.h"
 #include "merge/MoveReport.h"
 #include "merge/NewbieGuide.h"
@@ -74,6 +75,9 @@ class UI_Game_Merge : public UIView {
   void DeleteChip(int chipData) { UseProp(PropSelectStatus::Delete, chipData); }
   void RefreshHammerView();
   void RefreshPropViews();
+  // The gem bar as the save record leaves it, and the gem reward a merge to its target earned.
+  void InitGemBar();
+  void ShowGemReward();
   PropSelectStatus SelectStatus() const { return mSelectStatus; }
   // What the rules decided for the last prop used.
   const PropReport& lastProp() const { return mLastProp; }
@@ -190,5 +194,6 @@ class UI_Game_Merge : public UIView {
   std::array<PropButton, 3> mPropButtons{};
   PropSelectStatus mSelectStatus = PropSelectStatus::None;
   PropReport mLastProp;
+  GemBar mGemBar;
   NewbieGuide mGuide{*this};
 };

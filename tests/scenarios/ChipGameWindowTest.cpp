@@ -346,7 +346,7 @@ TEST_F(ChipGameWindowPackBTest, PackBShowsTheCashBalanceAndRaisesTheBoard) {
   const int goldBefore = Gold();
   const int cashBefore = SaveManager::Instance().GetBalance(RewardType::Cash);
   ASSERT_TRUE(Swipe(2, 0, "right")["ok"]);
-  game_.Advance(3);
+  PlayOutDecliningGemRewards(window);  // a declined gem reward pays nothing
   const int merges = static_cast<int>(window.lastMove().merges.size());
   const int goldPays = (Gold() - goldBefore) / 50;
   const int cashPays = (SaveManager::Instance().GetBalance(RewardType::Cash) - cashBefore) / 5;

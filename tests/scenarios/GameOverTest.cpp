@@ -215,6 +215,7 @@ TEST_F(GameOverPackBTest, PackBShowsTheCashTheRunWon) {
   ASSERT_TRUE(MainController::IsPackB());
   const int cashBefore = SaveManager::Instance().GetBalance(RewardType::Cash);
   ASSERT_TRUE(Swipe(2, 0, "right")["ok"]);
+  PlayOutDecliningGemRewards(window);
   Settle(window);
   SaveManager::Instance().AddReward(RewardType::Cash, 1234);  // as a reward window would
   SpendEveryLife(window);

@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "app/Driver.h"
+#include "core/controller/MainController.h"
 #include "core/windows/UIManager.h"
 #include "merge/UI_Game_Merge.h"
+#include "merge/UI_GemReward.h"
 
 namespace {
 
@@ -42,6 +44,17 @@ nlohmann::json ChipGameTest::Swipe(int col, int row, const char* dir) {
 
 nlohmann::json ChipGameTest::Board() {
   return game_.session().State()["board"];
+}
+
+void ChipGameTest::PlayOutDecliningGemRewards(UI_Game_Merge& window) {
+  constexpr double kGemInTheBox = 2 * UI_GemReward::kGemFlySeconds + UI_GemReward::kBoxPopSeconds +
+                                  UI_GemReward::kBoxSettleSeconds;
+  for (int i = 0; i < 60 * 30 && !window.IsAtRest(); ++i) {
+    game_.Frames(1);
+    if (!MainController::GemRewardToShow || !game_.IsActive("UI_GemReward")) continue;
+    game_.Advance(kGemInTheBox);
+    game_.Tap("UI_GemReward/Panel/BoxObj/BtNo");
+  }
 }
 
 void ChipGameTest::Shot(const std::string& dir, const std::string& name) {

@@ -24,6 +24,10 @@ class ChipGameTest : public ::testing::Test {
   nlohmann::json Board();
   // A screenshot into `dir`, which is made when missing.
   void Shot(const std::string& dir, const std::string& name);
+  // Plays the move in play to its end. In pack B a merge to the gem bar's next target opens the
+  // gem reward, which holds the cascade while it is up: each is declined once its gem has flown
+  // into the box.
+  void PlayOutDecliningGemRewards(UI_Game_Merge& window);
 
   GameHarness game_;
 };
