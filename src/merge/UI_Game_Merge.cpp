@@ -29,6 +29,8 @@
 #include "merge/ChipItem.h"
 #include "merge/GameController.h"
 #include "merge/GatherPaths.h"
+#include "merge/GuardedPopup.h"
+#include "merge/RewardPacing.h"
 #include "monetisation/AdShowHelper.h"
 #include "monetisation/StaManager.h"
 
@@ -65,9 +67,7 @@ void UI_Game_Merge::OnInit() {
   NewbieGuide::SkipInterruptedGuide();
   mGuide.SubscribeCashOutGuide();
   CreateChips();
-  const bool packB = MainController::IsPackB();
-  if (mCashButton) mCashButton->SetActive(packB);
-  if (mAmazonButton) mAmazonButton->SetActive(packB);
+  mBars.Init(gameObject());
 }
 
 void UI_Game_Merge::FindParts() {
@@ -82,8 +82,6 @@ void UI_Game_Merge::FindParts() {
   mGoldText = FindChild<engine::Text>(root, "Top/Panel/Gold/num");
   mCashText = FindChild<engine::Text>(root, "Top/Panel/Cash/num");
   mAmazonText = FindChild<engine::Text>(root, "Top/Panel/Amazon/num");
-  mCashButton = root.Find("Top/Panel/Cash");
-  mAmazonButton = root.Find("Top/Panel/Amazon");
 }
 
 // The board catcher hands press, drag and release to the controller in world units.
@@ -108,8 +106,20 @@ void UI_Game_Merge::RegisterFlyTargets() {
   for (auto [type, path] : {std::pair{RewardType::Gold, "Top/Panel/Gold/Icon"},
                             std::pair{RewardType::Cash, "Top/Panel/Cash/Icon"},
                             std::pair{RewardType::Gem, "Top/Panel/Cash/Icon"},
-                            std::pair{RewardType::Amazon, "Top/Panel/Amazon/Icon"}})
+                            std::pair{RewardType::Amazon, "Top/Panel/Amazon/Icon"},
+                            std::pair{RewardType::Hammer, "bottom/btnNode/item"}})
     if (engine::GameObject* target = root.Find(path)) fly.RegisterTarget(type, target->transform());
+  // Prize fragments and the cash card land on the giveaways button.
+  if (engine::GameObject* giveaways = root.Find("bottom/btnNode/cashOut"))
+    for (int type = static_cast<int>(RewardType::Macbook);
+         type <= static_cast<int>(RewardType::CashCard); ++type)
+      fly.RegisterTarget(static_cast<RewardType>(type), giveaways->transform());
+  std::vector<engine::RectTransform*> keySlots;
+  for (const char* path : GameBars::kKeySlotPaths) {
+    engine::GameObject* slot = root.Find(path);
+    keySlots.push_back(slot ? &slot->transform() : nullptr);
+  }
+  fly.RegisterKeyTargets(keySlots);
 }
 
 void UI_Game_Merge::SetInput(bool enabled) {
@@ -129,12 +139,14 @@ void UI_Game_Merge::OnShow(const std::any&) {
   mGemBar.SetShown(packB);
   InitGemBar();
   RefreshBalanceTexts();
+  RefreshKeys();
   SubscribeMessages();
   SubscribePropMessages();
   RefreshHammerView();
   RefreshPropViews();
   ResetRunView();
   mGuide.SubscribeWhileShown();
+  mBars.Show(*this);
 }
 
 void UI_Game_Merge::OnHide() {
@@ -147,6 +159,8 @@ void UI_Game_Merge::OnHide() {
   EventCenter::Unsubscribe<AmazonChangedMsg>(this);
   EventCenter::Unsubscribe<GameScoreChangedMsg>(this);
   EventCenter::Unsubscribe<RestartGameMsg>(this);
+  EventCenter::Unsubscribe<KeyChangedMsg>(this);
+  mBars.Hide(*this);
 }
 
 void UI_Game_Merge::SubscribeMessages() {
@@ -173,6 +187,7 @@ void UI_Game_Merge::SubscribeMessages() {
   EventCenter::Subscribe<RestartGameMsg>(this,
                                          [this](const RestartGameMsg& e) { OnRestartGame(e); });
   EventCenter::Subscribe<GemRewardMsg>(this, [this](const GemRewardMsg&) { ShowGemReward(); });
+  EventCenter::Subscribe<KeyChangedMsg>(this, [this](const KeyChangedMsg&) { RefreshKeys(); });
 }
 
 void UI_Game_Merge::OnRestartGame(const RestartGameMsg& e) {
@@ -252,6 +267,7 @@ void UI_Game_Merge::CreateChips() {
     mBoard.BuildRandomBoard(engine::Engine::Current().random());
   ShowBoard();
   RecountMaxLevel();
+  if (data && data->GuideStep > 0 && MainController::IsPackB()) MainController::TryShowSignIn();
   if (data && data->GuideStep == 0 && MainController::IsPackB() && !data->FirstGetCash)
     engine::Engine::Current().tasks().Start(GemBar::ShowGuideGemReward(), nullptr,
                                             "guide gem reward");
@@ -350,8 +366,10 @@ void UI_Game_Merge::SwapChips(ChipItem& chip, int nDisX, int nDisY) {
     return;
   mPropEnable = false;
   OneDragGrade = 0;
+  ClearRewardFlags();
   ++ChangeMoves;
   GameData* data = MainController::UserData();
+  mAddKey = data && RewardPacing::EarnsKey(ChangeMoves, data->NewPlayerSteps);
   if (data && data->NewPlayerSteps > 0) --data->NewPlayerSteps;
   const bool forceComboOn = !data || data->NewPlayerSteps <= kForceComboNewPlayerSteps;
   MoveReport report = mBoard.SwapChips(CellOfIndex(mViewCell[chip.Data]), nDisX, nDisY,
@@ -424,6 +442,7 @@ void UI_Game_Merge::FinishMerge(const MergeStep& step) {
     mMaxLevel = std::max(mMaxLevel, step.newLevel);
     GameController::Instance().PlayMergeEffect(view->gameObject());
   }
+  if (RewardPacing::MergeEarnsWheel(step.newLevel)) ShowGameWheel();
   AddScore(step.points, worldPos);
   OneDragGrade += step.points;
   RefreshMaxMerge();
@@ -456,12 +475,63 @@ void UI_Game_Merge::EndMove(const MoveReport& report) {
   mPlayFail = true;
   GameController::Instance().ShowCombo(nCurCombo - nLastCombo);
   nLastCombo = nCurCombo;
+  UpdateRewardFlags();
   if (mRestartPending)
     BeginNewRun();
   else
     CheckLife();
+  GrantMoveRewards();
   mPropEnable = true;
   mAtRest = true;
+}
+
+void UI_Game_Merge::ClearRewardFlags() {
+  mAddKey = false;
+  mShowFourBOx = false;
+  mShowWheel = false;
+}
+
+void UI_Game_Merge::UpdateRewardFlags() {
+  if (RewardPacing::EarnsGiftBox(OneDragGrade)) mShowFourBOx = true;
+  if (GameData* data = MainController::UserData())
+    if (RewardPacing::TakeScoreWheel(data->GameAllScore, data->LastWheelGrade)) mShowWheel = true;
+}
+
+void UI_Game_Merge::GrantMoveRewards() {
+  const RewardPacing::MoveFlags flags{mAddKey, mShowFourBOx, mShowWheel};
+  switch (RewardPacing::ChooseMoveReward(flags, GameController::Instance().isFail,
+                                         MainController::GiftBoxToShow)) {
+    case RewardPacing::MoveReward::Key:
+      SaveManager::Instance().AddRewardWithFly(RewardType::Key, 1, {0, 0});
+      break;
+    case RewardPacing::MoveReward::GiftBox:
+      mShowFourBOx = false;
+      GuardedPopup::Open(MainController::GiftBoxToShow, kGiftBoxWindow);
+      break;
+    case RewardPacing::MoveReward::Wheel:
+      ShowGameWheel();
+      break;
+    case RewardPacing::MoveReward::None:
+      break;
+  }
+}
+
+void UI_Game_Merge::ShowGameWheel() {
+  const GameData* data = MainController::UserData();
+  if (!data || data->NewPlayerSteps > 0) return;
+  if (MainController::GemRewardToShow || MainController::GameWheelToShow ||
+      MainController::DrawBoxToShow || MainController::GiftBoxToShow)
+    return;
+  GuardedPopup::Open(MainController::GameWheelToShow, kWheelWindow, kWheelFromGame);
+}
+
+void UI_Game_Merge::RefreshKeys() {
+  const GameData* data = MainController::UserData();
+  if (!data) return;
+  mBars.ShowKeys(data->Key);
+  if (data->Key >= GameBars::kKeySlots && !MainController::IsInDrawBox &&
+      !MainController::DrawBoxToShow)
+    GuardedPopup::Open(MainController::DrawBoxToShow, kDrawBoxWindow);
 }
 
 void UI_Game_Merge::AddScore(int score, engine::Vec2 worldPos) {
@@ -675,6 +745,10 @@ void UI_Game_Merge::UseProp(PropSelectStatus prop, int chip) {
   mPropEnable = false;
   mPlayFail = false;
   mAtRest = false;
+  // Every prop, the hammer too, starts its cascade's points and rewards afresh: its end would
+  // otherwise grant the last move's key, gift boxes or wheel a second time.
+  OneDragGrade = 0;
+  ClearRewardFlags();
   ChipItem* view = mViews[chip];
   if (prop == PropSelectStatus::Bome) {
     const engine::Vec2 position = view->transform().localPosition();
@@ -684,7 +758,6 @@ void UI_Game_Merge::UseProp(PropSelectStatus prop, int chip) {
   } else {
     view->SetLevel(report.newLevel, false);
     RecountMaxLevel();
-    OneDragGrade = 0;
   }
   engine::Engine::Current().tasks().Start(PlayProp(std::move(report)), this, "prop use");
 }

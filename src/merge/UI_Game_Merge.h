@@ -8,6 +8,7 @@
 #include "engine/base/Math.h"
 #include "merge/ChipGrid.h"
 #include "merge/ChipLife.h"
+#include "merge/GameBars.h"
 #include "merge/GemBar.h"
 #include "merge/MergeBoard.h"
 #include "merge/MoveReport.h"
@@ -52,6 +53,11 @@ class UI_Game_Merge : public UIView {
   static constexpr const char* kFailSound = "fail";
   static constexpr double kPropCascadeDelay = 0.3;
   static constexpr const char* kHammerItemName = "炸弹";
+  static constexpr const char* kGiftBoxWindow = "UI_GiftBox";
+  static constexpr const char* kWheelWindow = "UI_Wheel";
+  static constexpr const char* kDrawBoxWindow = "UI_DrawBox";
+  // The wheel's message when the chip game opens it.
+  static constexpr int kWheelFromGame = 1;
 
   void OnInit() override;
   void OnShow(const std::any& msg) override;
@@ -78,6 +84,15 @@ class UI_Game_Merge : public UIView {
   // The gem bar as the save record leaves it, and the gem reward a merge to its target earned.
   void InitGemBar();
   void ShowGemReward();
+
+  // The end of a move notes the gift boxes and the score wheel it earned, and after the life
+  // check grants one reward of the move (a key, the gift boxes or the wheel).
+  void UpdateRewardFlags();
+  void GrantMoveRewards();
+  // The wheel, unless a new player's first moves are still on or another reward window is up.
+  void ShowGameWheel();
+  // The key slots show the keys held; with three the nine-box draw opens, unless it is up.
+  void RefreshKeys();
   PropSelectStatus SelectStatus() const { return mSelectStatus; }
   // What the rules decided for the last prop used.
   const PropReport& lastProp() const { return mLastProp; }
@@ -119,6 +134,7 @@ class UI_Game_Merge : public UIView {
   void PlaceView(int chip, ChipCell cell);
   void RecycleChip(int chip);
   void RecountMaxLevel();
+  void ClearRewardFlags();
 
   engine::Task PlayMove(MoveReport report);
   engine::Task PlayMerge(const MergeStep& step);
@@ -177,6 +193,10 @@ class UI_Game_Merge : public UIView {
   int ChangeMoves = 0;
   int OneDragGrade = 0;
   int mMaxLevel = 0;
+  // What the move in play has earned for its end.
+  bool mAddKey = false;
+  bool mShowFourBOx = false;
+  bool mShowWheel = false;
 
   engine::GameObject* mCenterNode = nullptr;
   engine::GameObject* mBoardNode = nullptr;
@@ -188,8 +208,7 @@ class UI_Game_Merge : public UIView {
   engine::Text* mGoldText = nullptr;
   engine::Text* mCashText = nullptr;
   engine::Text* mAmazonText = nullptr;
-  engine::GameObject* mCashButton = nullptr;
-  engine::GameObject* mAmazonButton = nullptr;
+  GameBars mBars;
   // Hammer, plus and delete.
   std::array<PropButton, 3> mPropButtons{};
   PropSelectStatus mSelectStatus = PropSelectStatus::None;

@@ -1,6 +1,7 @@
 #include "support/ChipGameTest.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "app/Driver.h"
 #include "core/controller/MainController.h"
@@ -10,18 +11,23 @@
 
 namespace {
 
-GameOptions Options(const std::string& attribution, const std::string& language) {
+GameOptions Options(const std::string& attribution, const std::string& language, int width,
+                    int height, std::vector<std::filesystem::path> extraAssetRoots) {
   GameOptions options = GameHarness::Defaults();
   options.sdk.attribution.status = attribution;
   options.sdk.attribution.delaySeconds = 0.5;
   options.language = language;
+  options.width = width;
+  options.height = height;
+  options.extra_asset_roots = std::move(extraAssetRoots);
   return options;
 }
 
 }  // namespace
 
-ChipGameTest::ChipGameTest(const std::string& attribution, const std::string& language)
-    : game_(Options(attribution, language)) {}
+ChipGameTest::ChipGameTest(const std::string& attribution, const std::string& language, int width,
+                           int height, std::vector<std::filesystem::path> extraAssetRoots)
+    : game_(Options(attribution, language, width, height, std::move(extraAssetRoots))) {}
 
 UI_Game_Merge& ChipGameTest::WaitForGame() {
   for (int i = 0; i < 60 * 20 && !UIManager::Instance().IsLoaded("UI_Game_Merge"); ++i)

@@ -2,19 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "support/GameHarness.h"
 
 class UI_Game_Merge;
 
 // The base of the chip game's scenarios: a whole game whose attribution service answers after
-// half a second (organic or not, which decides pack B), in a language, and the steps they share.
+// half a second (organic or not, which decides pack B), in a language, on a screen of a size, and
+// the steps they share.
 class ChipGameTest : public ::testing::Test {
  protected:
+  // `extraAssetRoots` are searched before the game's own assets (a test's own templates).
   explicit ChipGameTest(const std::string& attribution = "Organic",
-                        const std::string& language = "en");
+                        const std::string& language = "en", int width = 540, int height = 960,
+                        std::vector<std::filesystem::path> extraAssetRoots = {});
 
   // Runs the loading screen to its end; the game window it hands over to.
   UI_Game_Merge& WaitForGame();

@@ -1,0 +1,286 @@
+// The game window's bars around the board: what pack B shows, the buttons that open the cash-out,
+// giveaways, Facebook and key windows, the PayPal button's countdown of the new-player activity,
+// the giveaways token badge, the gift balloon's minute timer and the sign-in calendar a new board
+// asks for. The windows they open come later; until then an opening logs the missing template.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/controller/MainController.h"
+#include "core/effects/FlyIconManager.h"
+#include "core/runtime/EventCenter.h"
+#include "core/runtime/Messages.h"
+#include "core/runtime/TimeFormat.h"
+#include "core/save/GameData.h"
+#include "core/save/SaveManager.h"
+#include "core/text/LanguageManager.h"
+#include "core/windows/GetKeyArgs.h"
+#include "core/windows/WindowClasses.h"
+#include "engine/scene/GameObject.h"
+#include "merge/UI_Game_Merge.h"
+#include "support/ChipGameTest.h"
+#include "support/StandInWindows.h"
+
+namespace {
+
+using standin::StandInWindows;
+
+constexpr const char* kBarsShotDir = "/tmp/bars-shots";
+// The parts only pack B shows.
+constexpr const char* kPackBBarParts[] = {
+    "Top/Panel/Cash",       "Top/Panel/Amazon",    "Top/Panel/Cash/paypal",
+    "Top/Panel/Gold/iconA", "bottom/btnNode/shop", "bottom/btnNode/cashOut",
+};
+
+class GameWindowBarsTest : public ChipGameTest {
+ protected:
+  explicit GameWindowBarsTest(const std::string& attribution = "Organic")
+      : ChipGameTest(attribution, "en", 540, 960, {StandInWindows::TemplateRoot()}) {}
+
+  static GameData& Data() { return *MainController::UserData(); }
+
+  UI_Game_Merge& OpenLaterGame() {
+    Data().GuideStep = 5;
+    Data().NewPlayerSteps = 0;
+    return WaitForGame();
+  }
+
+  bool Shown(const std::string& part) { return game_.IsActive("UI_Game_Merge/" + part); }
+  std::string Text(const std::string& part) { return game_.Text("UI_Game_Merge/" + part); }
+
+  static int64_t LogMark() { return StandInWindows::LogMark(); }
+  static std::vector<std::string> MissingOpens(int64_t mark) {
+    return StandInWindows::MissingOpensSince(mark);
+  }
+  // The windows a tap on a part asks for.
+  std::vector<std::string> Opens(const std::string& part) {
+    const int64_t mark = LogMark();
+    game_.Tap("UI_Game_Merge/" + part);
+    game_.Frames(1);
+    return MissingOpens(mark);
+  }
+
+  // The seconds a "hh:mm:ss" text stands for.
+  static int64_t Seconds(const std::string& hms) {
+    return std::stoll(hms.substr(0, hms.size() - 6)) * 3600 +
+           std::stoll(hms.substr(hms.size() - 5, 2)) * 60 + std::stoll(hms.substr(hms.size() - 2));
+  }
+  void SetTime(const char* local) {
+    ASSERT_TRUE(Send({{"cmd", "set_time"}, {"local", local}})["ok"]) << local;
+  }
+};
+
+class GameWindowBarsPackBTest : public GameWindowBarsTest {
+ protected:
+  GameWindowBarsPackBTest() : GameWindowBarsTest("Non-organic") {}
+};
+
+TEST_F(GameWindowBarsTest, PackAShowsNoCashOutEntriesAndItsGoldButtonDoesNothing) {
+  OpenLaterGame();
+  ASSERT_FALSE(MainController::IsPackB());
+  for (const char* part : kPackBBarParts) EXPECT_FALSE(Shown(part)) << part;
+  EXPECT_TRUE(Shown("bottom/btnNode/fbBtn"));
+  EXPECT_TRUE(Opens("Top/Panel/Gold").empty());
+  EXPECT_EQ(Opens("bottom/btnNode/fbBtn"), std::vector<std::string>{"UI_GetCashFB"});
+  ChipGameTest::Shot(kBarsShotDir, "bars_pack_a.png");
+}
+
+// The lights behind the PayPal and giveaways buttons turn clockwise, a turn every four seconds.
+TEST_F(GameWindowBarsPackBTest, TheButtonLightsTurn) {
+  UI_Game_Merge& window = OpenLaterGame();
+  for (const char* light : {"bottom/btnNode/shop/ImageL", "bottom/btnNode/cashOut/ImageL"}) {
+    engine::RectTransform& turning = window.gameObject().Find(light)->transform();
+    const float start = turning.localRotation();
+    game_.Advance(1);
+    // The turn restarts at 0 every four seconds.
+    EXPECT_NEAR(std::remainder(turning.localRotation() - start, 360.f), -90.f, 3.f) << light;
+  }
+}
+
+TEST_F(GameWindowBarsPackBTest, PackBShowsTheEntriesAndEachOpensItsWindow) {
+  OpenLaterGame();
+  ASSERT_TRUE(MainController::IsPackB());
+  for (const char* part : kPackBBarParts) EXPECT_TRUE(Shown(part)) << part;
+  EXPECT_FALSE(Shown("bottom/btnNode/shop/imgDot"));
+  EXPECT_FALSE(Shown("bottom/btnNode/cashOut/imgDot"));
+  struct Case {
+    const char* part;
+    const char* window;
+  };
+  const Case cases[] = {
+      {"Top/Panel/Gold", "UI_GoldCashOut"},       {"Top/Panel/Cash", "UI_NewPlayerActive"},
+      {"Top/Panel/Amazon", "UI_AmazonCashOut"},   {"bottom/btnNode/shop", "UI_NewPlayerActive"},
+      {"bottom/btnNode/cashOut", "UI_Giveaways"}, {"bottom/btnNode/fbBtn", "UI_GetCashFB"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Opens(c.part), std::vector<std::string>{c.window}) << c.part;
+  ChipGameTest::Shot(kBarsShotDir, "bars_pack_b.png");
+}
+
+// The cash and PayPal buttons open the new player's activity while it runs: until its end time,
+// while the cash balance is below its goal (30000) and no account is bound.
+TEST_F(GameWindowBarsPackBTest, TheCashButtonsOpenTheNewPlayersActivityWhileItRuns) {
+  OpenLaterGame();
+  struct Case {
+    const char* name;
+    int cash;
+    int bindIndex;
+    int secondsToEnd;
+    const char* window;
+  };
+  const Case cases[] = {
+      {"a new player", 29999, -1, 1, "UI_NewPlayerActive"},
+      {"the goal reached", 30000, -1, 1, "UI_CashCashOut"},
+      {"an account bound", 0, 0, 1, "UI_CashCashOut"},
+      {"the activity over", 0, -1, -1, "UI_CashCashOut"},
+  };
+  for (const Case& c : cases) {
+    Data().Cash = c.cash;
+    Data().CashOutBindIndex = c.bindIndex;
+    Data().NewPlayerActiveEndTime = TimeFormat::Now().AddSeconds(c.secondsToEnd);
+    for (const char* part : {"Top/Panel/Cash", "bottom/btnNode/shop"})
+      EXPECT_EQ(Opens(part), std::vector<std::string>{c.window}) << c.name << ", " << part;
+  }
+}
+
+// The key button offers one key for a rewarded ad, on behalf of the chip game.
+TEST_F(GameWindowBarsTest, TheKeyButtonOffersOneKeyForAnAd) {
+  WindowClasses::Register<standin::UI_GetKey>();
+  OpenLaterGame();
+  game_.Tap("UI_Game_Merge/Top/score/key");
+  game_.Frames(1);
+  ASSERT_EQ(StandInWindows::CountOpenings("UI_GetKey"), 1);
+  const auto* args = std::any_cast<GetKeyArgs>(&StandInWindows::Openings().back().msg);
+  ASSERT_NE(args, nullptr) << "opened with the key popup's arguments";
+  EXPECT_EQ(args->OpenBy, RewardSource::GamePlay);
+  EXPECT_EQ(args->Num, 1);
+  EXPECT_TRUE(args->NeedAd);
+}
+
+TEST_F(GameWindowBarsTest, TheKeySlotsShowTheKeysHeld) {
+  Data().Key = 2;
+  OpenLaterGame();
+  EXPECT_TRUE(Shown(GameBars::kKeySlotPaths[0]));
+  EXPECT_TRUE(Shown(GameBars::kKeySlotPaths[1]));
+  EXPECT_FALSE(Shown(GameBars::kKeySlotPaths[2]));
+  SaveManager::Instance().AddReward(RewardType::Key, -1);
+  EXPECT_TRUE(Shown(GameBars::kKeySlotPaths[0]));
+  EXPECT_FALSE(Shown(GameBars::kKeySlotPaths[1]));
+}
+
+// The first start's activity lasts a day: the PayPal button counts it down every second, then
+// says "CASH OUT" for good.
+TEST_F(GameWindowBarsPackBTest, ThePaypalButtonCountsDownTheNewPlayersActivity) {
+  OpenLaterGame();
+  const engine::DateTime end = Data().NewPlayerActiveEndTime;
+  ASSERT_EQ(end, engine::DateTime::FromFields(2027, 1, 2, 9, 0, 0));
+  for (const char* at : {"2027-01-01T21:30:00", "2027-01-02T08:59:50"}) {
+    SetTime(at);
+    game_.Advance(1);
+    const int64_t left = TimeFormat::SecondsUntil(end);
+    const int64_t shown = Seconds(Text("bottom/btnNode/shop/num"));
+    EXPECT_GE(shown, left) << at;
+    EXPECT_LE(shown, left + 1) << at << ": at most a second old";
+  }
+  SetTime("2027-01-02T09:00:01");
+  game_.Advance(1);
+  EXPECT_EQ(Text("bottom/btnNode/shop/num"), "CASH OUT");
+  SetTime("2027-01-02T08:00:00");
+  game_.Advance(2);
+  EXPECT_EQ(Text("bottom/btnNode/shop/num"), "CASH OUT") << "the countdown does not come back";
+}
+
+TEST_F(GameWindowBarsPackBTest, APlayerWhoIsNotNewSeesCashOutFromTheStart) {
+  Data().CashOutBindIndex = 0;
+  OpenLaterGame();
+  EXPECT_EQ(Text("bottom/btnNode/shop/num"), "CASH OUT");
+}
+
+TEST_F(GameWindowBarsPackBTest, TheTokenBadgeFollowsTheGiveawaysTokensEverySecond) {
+  OpenLaterGame();
+  Data().GiveawaysToken = 3;
+  game_.Advance(1.1);
+  EXPECT_TRUE(Shown("bottom/btnNode/cashOut/imgNum"));
+  EXPECT_EQ(Text("bottom/btnNode/cashOut/imgNum/num"), "3");
+  Data().GiveawaysToken = 0;
+  game_.Advance(1.1);
+  EXPECT_FALSE(Shown("bottom/btnNode/cashOut/imgNum"));
+}
+
+// In pack B the gift balloon first shows two minutes after the game window: a minute until its
+// timer starts, a minute to the timer's first tick, then every minute.
+TEST_F(GameWindowBarsPackBTest, TheGiftBalloonShowsEveryMinuteFromTheSecondMinuteOn) {
+  int balloons = 0;
+  OpenLaterGame();
+  *MainController::ShowGiftBalloon = [&balloons] { ++balloons; };
+  game_.Advance(119);
+  EXPECT_EQ(balloons, 0);
+  game_.Advance(2);
+  EXPECT_EQ(balloons, 1);
+  game_.Advance(60);
+  EXPECT_EQ(balloons, 2);
+}
+
+TEST_F(GameWindowBarsTest, PackAShowsNoGiftBalloon) {
+  int balloons = 0;
+  OpenLaterGame();
+  *MainController::ShowGiftBalloon = [&balloons] { ++balloons; };
+  game_.Advance(300);
+  EXPECT_EQ(balloons, 0);
+}
+
+// A new board in pack B, past the guide's start, asks for the sign-in calendar while today's
+// reward is not taken and the seven days are not all claimed.
+TEST_F(GameWindowBarsPackBTest, ANewBoardAsksForTheSignInCalendarWhileTodaysRewardIsOpen) {
+  const int64_t start = LogMark();
+  OpenLaterGame();
+  EXPECT_EQ(MissingOpens(start), std::vector<std::string>{"UI_DailyTask"});
+  struct Case {
+    bool taken;
+    int signIndex;
+    bool asked;
+  };
+  const Case cases[] = {{false, 6, true}, {true, 0, false}, {false, 7, false}};
+  for (const Case& c : cases) {
+    Data().HasReceiveSignReward = c.taken;
+    Data().SignIndex = c.signIndex;
+    const int64_t mark = LogMark();
+    EventCenter::Send(RestartGameMsg{0});
+    const std::vector<std::string> asked = MissingOpens(mark);
+    EXPECT_EQ(asked.size(), c.asked ? 1u : 0u) << c.taken << " " << c.signIndex;
+  }
+}
+
+TEST_F(GameWindowBarsTest, PackAAsksForNoSignInCalendar) {
+  const int64_t start = LogMark();
+  OpenLaterGame();
+  EventCenter::Send(RestartGameMsg{0});
+  for (const std::string& window : MissingOpens(start)) EXPECT_NE(window, "UI_DailyTask");
+}
+
+// Keys fly to their slots, prize fragments and the cash card to the giveaways button.
+TEST_F(GameWindowBarsPackBTest, KeysAndPrizeFragmentsFlyToTheBars) {
+  OpenLaterGame();
+  FlyIconManager& fly = FlyIconManager::Instance();
+  for (int type = static_cast<int>(RewardType::Macbook);
+       type <= static_cast<int>(RewardType::CashCard); ++type)
+    EXPECT_TRUE(fly.FlyReward(static_cast<RewardType>(type), 1, {0, 0})) << type;
+  EXPECT_TRUE(fly.FlyReward(RewardType::Key, 1, {0, 0}));
+}
+
+TEST_F(GameWindowBarsPackBTest, TheBarsTextsFollowTheLanguage) {
+  OpenLaterGame();
+  LanguageManager::Instance().Init(LanguageTypeEnum::German);
+  game_.Frames(1);
+  EXPECT_EQ(Text("bottom/btnNode/item/num"), "Hammer");
+  EXPECT_EQ(Text("bottom/btnNode/fbBtn/num"), "Anmelden");
+  EXPECT_EQ(Text("Top/Panel/Cash/Image/Text"), "Preise gewinnen");
+  EXPECT_EQ(Text("bottom/btnNode/cashOut/num"), "Preise gewinnen");
+  EXPECT_EQ(Text("bottom/btnNode/BtDelete/num"), "Stufe -1");
+  EXPECT_EQ(Text("bottom/btnNode/BtAdd/num"), "Stufe +2");
+}
+
+}  // namespace
