@@ -67,6 +67,7 @@ void UI_Game_Merge::OnInit() {
   NewbieGuide::SkipInterruptedGuide();
   mGuide.SubscribeCashOutGuide();
   CreateChips();
+  AdShowHelper::InitBanner(kBannerPlacement);
   mBars.Init(gameObject());
 }
 

@@ -49,6 +49,7 @@ class UI_Game_Merge : public UIView {
   static constexpr float kCenterYPackB = 60.f;
   static constexpr float kCenterYPackA = 120.f;
   static constexpr const char* kChipTemplate = "Prefabs/Game/ChipItem";
+  static constexpr const char* kBannerPlacement = "首页展示";
   static constexpr const char* kClearUpType = "本局消除3次的次数";
   static constexpr const char* kFailSound = "fail";
   static constexpr double kPropCascadeDelay = 0.3;

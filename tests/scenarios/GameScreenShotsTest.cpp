@@ -1,8 +1,8 @@
 // The game screen as players see it, in English, Japanese, Hindi and Thai: at rest in both packs,
 // with keys held and gem targets reached, during a cascade with its combo banner, during a prop
 // selection and at game over; and on a tall phone and a tablet. Each screen is checked (the parts
-// of its pack shown or hidden, the bars off the board, every label in the language and fitting
-// its rect) and kept as a picture in build/<dir>/test-output/game-screen/.
+// of its pack shown or hidden, the bars off the board and the ad banner, every label in the
+// language and fitting its rect) and kept as a picture in build/<dir>/test-output/game-screen/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,8 @@
 #include "merge/GameController.h"
 #include "merge/PropRules.h"
 #include "merge/UI_Game_Merge.h"
+#include "sdk/AdNetwork.h"
+#include "sdk/SdkServices.h"
 #include "support/ChipGameTest.h"
 
 namespace {
@@ -31,6 +33,7 @@ namespace {
 constexpr const char* kGameScreen = "UI_Game_Merge";
 constexpr const char* kGameBoard = "UI_Game_Merge/center/GameCore";
 constexpr const char* kGameBars[] = {"UI_Game_Merge/Top", "UI_Game_Merge/bottom"};
+constexpr const char* kAdBanner = "AdNetworkCanvas/AdBanner";
 // What narrow phones see of the 1080 reference width.
 constexpr float kPhoneVisibleWidth = 886.f;
 
@@ -61,10 +64,13 @@ class GameScreenTest : public ChipGameTest {
                  int height = 960)
       : ChipGameTest(attribution, language, width, height), language_(language) {}
 
-  // The node's box on the canvas, in canvas units.
+  // The node's box on the screen, in canvas units; the ad network's canvas has the game's scale.
   CanvasBox CanvasRect(const engine::GameObject& node) {
     GameSession& session = game_.session();
-    engine::Canvas* canvas = session.engine().RootCanvases().front();
+    const engine::GameObject* root = &node;
+    while (root->parent()) root = root->parent();
+    engine::Canvas* canvas = root->GetComponent<engine::Canvas>();
+    if (!canvas) canvas = session.engine().RootCanvases().front();
     CanvasBox r{1e9f, 1e9f, -1e9f, -1e9f};
     for (const engine::Vec2& corner : node.transform().GetWorldCorners()) {
       const engine::Vec2 p = session.PixelToCanvas(canvas->WorldToScreen(corner));
@@ -109,6 +115,20 @@ class GameScreenTest : public ChipGameTest {
           EXPECT_LE(r.x1, middle + kPhoneVisibleWidth / 2) << node->name() << " of " << bar;
         }
       }
+  }
+
+  // The ad banner is up at the foot of the screen, and nothing the bars or the board draw lies
+  // under it: every button of theirs takes its own taps.
+  void ExpectClearOfTheBanner() {
+    ASSERT_TRUE(SdkServices::Current().ads().bannerVisible()) << "the game window asks for it";
+    const CanvasBox banner = CanvasRect(Node(kAdBanner));
+    std::vector<engine::GameObject*> drawn = ShownBelow(Node(kGameBoard));
+    for (const char* bar : kGameBars)
+      for (engine::GameObject* node : ShownBelow(Node(bar))) drawn.push_back(node);
+    for (engine::GameObject* node : drawn) {
+      if (!node->GetComponent<engine::Graphic>()) continue;
+      EXPECT_FALSE(CanvasRect(*node).Overlaps(banner)) << node->name() << " under the banner";
+    }
   }
 
   // A one-line label fits its rect: at its smallest best-fit size when it has one.
@@ -195,6 +215,7 @@ TEST_P(GameScreenPackATest, AtRestTheScreenShowsNoCashPartsAndTheBarsClearTheBoa
   ExpectLabelsShown({std::begin(kBarLabels), std::end(kBarLabels)});
   for (const char* bar : kGameBars) ExpectLabelsFit(bar);
   ExpectBarsClearOfTheBoard();
+  ExpectClearOfTheBanner();
   Shot("rest_pack_a");
 }
 
@@ -208,7 +229,23 @@ TEST_P(GameScreenPackBTest, AtRestTheScreenShowsTheCashPartsAndTheBarsClearTheLo
   ExpectLabelsShown({std::begin(kPackBBarLabels), std::end(kPackBBarLabels)});
   for (const char* bar : kGameBars) ExpectLabelsFit(bar);
   ExpectBarsClearOfTheBoard();
+  ExpectClearOfTheBanner();
   Shot("rest_pack_b");
+}
+
+// Gold of five digits: its number shrinks to fit a rect that ends before the cash-out mark.
+TEST_P(GameScreenPackBTest, ALongGoldNumberEndsBeforeTheCashOutMark) {
+  WaitForGame();
+  MainController::UserData()->Gold = 12340;
+  OpenLaterGame();
+  engine::GameObject& number = Node(GamePart("Top/Panel/Gold/num"));
+  ASSERT_TRUE(game_.IsActive(GamePart("Top/Panel/Gold/iconA")));
+  EXPECT_LE(CanvasRect(number).x1, CanvasRect(Node(GamePart("Top/Panel/Gold/iconA"))).x0);
+  const engine::Text* text = number.GetComponent<engine::Text>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE(text->text().find("340"), std::string::npos) << text->text();
+  ExpectFits(*text, "gold");
+  Shot("gold_12340_pack_b");
 }
 
 // Two keys held and two gem rewards taken: the first two key slots hold a key, and the first two
@@ -295,17 +332,20 @@ struct ScreenCase {
   int width;
   int height;
   const char* attribution;
+  const char* language = "en";
 };
 
 class GameScreenSizeTest : public GameScreenTest, public ::testing::WithParamInterface<ScreenCase> {
  protected:
   GameScreenSizeTest()
-      : GameScreenTest(GetParam().attribution, "en", GetParam().width, GetParam().height) {}
+      : GameScreenTest(GetParam().attribution, GetParam().language, GetParam().width,
+                       GetParam().height) {}
 };
 
-TEST_P(GameScreenSizeTest, TheBarsClearTheBoardAndStayOnTheScreen) {
+TEST_P(GameScreenSizeTest, TheBarsClearTheBoardAndTheBannerAndStayOnTheScreen) {
   OpenLaterGame();
   ExpectBarsClearOfTheBoard();
+  ExpectClearOfTheBanner();
   const CanvasBox screen = CanvasRect(Node(kGameScreen));
   for (const char* bar : kGameBars) {
     const CanvasBox r = CanvasRect(Node(bar));
@@ -321,12 +361,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, GameScreenSizeTest,
                          ::testing::Values(ScreenCase{1080, 1920, "Non-organic"},
                                            ScreenCase{1080, 2400, "Organic"},
                                            ScreenCase{1080, 2400, "Non-organic"},
+                                           ScreenCase{1080, 2400, "Organic", "th"},
+                                           ScreenCase{1080, 2400, "Non-organic", "th"},
                                            ScreenCase{1200, 1600, "Organic"},
                                            ScreenCase{1200, 1600, "Non-organic"}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height) +
-                                  (std::string(info.param.attribution) == "Organic" ? "A" : "B");
+                                  (std::string(info.param.attribution) == "Organic" ? "A" : "B") +
+                                  "_" + info.param.language;
                          });
 
 }  // namespace

@@ -274,7 +274,7 @@ TEST_F(GemRewardTest, APropOrTheRefillRaisingAChipToTheTargetEarnsNothing) {
       if (!mergesToTarget) chosen = ChipCell{x, y};
     }
   ASSERT_TRUE(chosen);
-  window.OnClickBtAdd();
+  game_.Tap("UI_Game_Merge/bottom/btnNode/BtAdd");
   ASSERT_EQ(window.SelectStatus(), PropSelectStatus::Plus);
   window.PlusChip(window.board().grid().ChipAt(*chosen));
   ASSERT_TRUE(window.lastProp().applied);
