@@ -171,20 +171,9 @@ class GameScreenTest : public ChipGameTest {
   // The first swipe that the rules say ends with at least `merges` merges, or at most `merges`
   // when `atMost`; false when the board has none.
   bool SwipeMerging(UI_Game_Merge& window, size_t merges, bool atMost) {
-    static constexpr const char* kDirs[] = {"right", "up"};
-    static constexpr ChipCell kSteps[] = {{1, 0}, {0, 1}};
-    for (int cell = 0; cell < 25; ++cell)
-      for (int d = 0; d < 2; ++d) {
-        MergeBoard trial = window.board();
-        engine::Random draws(1);
-        const MoveReport report =
-            trial.SwapChips({cell % 5, cell / 5}, kSteps[d].x, kSteps[d].y, draws, true);
-        if (!report.swapped ||
-            (atMost ? report.merges.size() > merges : report.merges.size() < merges))
-          continue;
-        return Swipe(cell % 5, cell / 5, kDirs[d])["ok"].get<bool>();
-      }
-    return false;
+    return SwipeFirstWanted(window, [merges, atMost](const MoveReport& report) {
+      return atMost ? report.merges.size() <= merges : report.merges.size() >= merges;
+    });
   }
 
   void Settle(UI_Game_Merge& window) {

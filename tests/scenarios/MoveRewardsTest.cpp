@@ -59,20 +59,12 @@ class MoveRewardsTest : public ChipGameTest {
 
   // A swipe the rules play as a swap, with or without a merge; false when the board has none.
   bool SwipeSwapping(UI_Game_Merge& window, bool merging) {
-    static constexpr const char* kDirs[] = {"right", "up"};
-    static constexpr ChipCell kSteps[] = {{1, 0}, {0, 1}};
-    for (int cell = 0; cell < 25; ++cell)
-      for (int d = 0; d < 2; ++d) {
-        MergeBoard trial = window.board();
-        engine::Random draws(1);
-        const MoveReport report =
-            trial.SwapChips({cell % 5, cell / 5}, kSteps[d].x, kSteps[d].y, draws, true);
-        if (!report.swapped || report.merges.empty() == merging) continue;
-        if (!Swipe(cell % 5, cell / 5, kDirs[d])["ok"]) return false;
-        Settle(window);
-        return true;
-      }
-    return false;
+    if (!SwipeFirstWanted(window, [merging](const MoveReport& report) {
+          return report.merges.empty() != merging;
+        }))
+      return false;
+    Settle(window);
+    return true;
   }
 
   // Swipes upwards from the top row move nothing but count as moves of the board.

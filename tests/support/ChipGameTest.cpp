@@ -6,6 +6,7 @@
 #include "app/Driver.h"
 #include "core/controller/MainController.h"
 #include "core/windows/UIManager.h"
+#include "engine/base/Random.h"
 #include "merge/UI_Game_Merge.h"
 #include "merge/UI_GemReward.h"
 
@@ -50,6 +51,22 @@ nlohmann::json ChipGameTest::Swipe(int col, int row, const char* dir) {
 
 nlohmann::json ChipGameTest::Board() {
   return game_.session().State()["board"];
+}
+
+bool ChipGameTest::SwipeFirstWanted(UI_Game_Merge& window,
+                                    const std::function<bool(const MoveReport&)>& wanted) {
+  static constexpr const char* kDirs[] = {"right", "up"};
+  static constexpr ChipCell kSteps[] = {{1, 0}, {0, 1}};
+  for (int cell = 0; cell < ChipGrid::kColumns * ChipGrid::kVisibleRows; ++cell)
+    for (int d = 0; d < 2; ++d) {
+      MergeBoard trial = window.board();
+      engine::Random draws(1);
+      const int col = cell % ChipGrid::kColumns;
+      const int row = cell / ChipGrid::kColumns;
+      const MoveReport report = trial.SwapChips({col, row}, kSteps[d].x, kSteps[d].y, draws, true);
+      if (report.swapped && wanted(report)) return Swipe(col, row, kDirs[d])["ok"].get<bool>();
+    }
+  return false;
 }
 
 void ChipGameTest::PlayOutDecliningGemRewards(UI_Game_Merge& window) {

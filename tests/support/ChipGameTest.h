@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "support/GameHarness.h"
 
 class UI_Game_Merge;
+struct MoveReport;
 
 // The base of the chip game's scenarios: a whole game whose attribution service answers after
 // half a second (organic or not, which decides pack B), in a language, on a screen of a size, and
@@ -27,6 +29,10 @@ class ChipGameTest : public ::testing::Test {
   nlohmann::json Send(const nlohmann::json& command);
   nlohmann::json Swipe(int col, int row, const char* dir);
   nlohmann::json Board();
+  // Swipes the first chip of the visible rows, right or up, whose move the rules (tried on a copy
+  // of the board) play as `wanted` says; false when no swipe is wanted or the driver refuses it.
+  bool SwipeFirstWanted(UI_Game_Merge& window,
+                        const std::function<bool(const MoveReport&)>& wanted);
   // A screenshot into `dir`, which is made when missing.
   void Shot(const std::string& dir, const std::string& name);
   // Plays the move in play to its end. In pack B a merge to the gem bar's next target opens the
