@@ -31,10 +31,6 @@ void ShowSprite(engine::Image* image, const std::string& name) {
     image->SetSprite(sprite);
 }
 
-void SetActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void ChipItem::Bind(int chip) {

@@ -35,19 +35,15 @@ void OpenBarWindowInPackB(const char* className) {
   if (MainController::IsPackB()) OpenBarWindow(className);
 }
 
-void ShowBarPart(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void GameBars::Init(engine::GameObject& root) {
   FindParts(root);
   BindButtons(root);
   StartLights();
-  ShowBarPart(mImgBtn3Dot, false);
-  ShowBarPart(mImgBtn4Dot, false);
-  ShowBarPart(mImgGiveaways, false);
+  SetActive(mImgBtn3Dot, false);
+  SetActive(mImgBtn4Dot, false);
+  SetActive(mImgGiveaways, false);
   ShowPayoutSprites();
   ApplyPackB();
   if (const GameData* data = MainController::UserData()) ShowKeys(data->Key);
@@ -134,11 +130,11 @@ void GameBars::ApplyPackB() {
   const bool packB = MainController::IsPackB();
   for (engine::GameObject* part :
        {mAmazonButton, mCashButton, mPaypalBtn, mBtnCashOut, mCashBubble, mGoldImgA})
-    ShowBarPart(part, packB);
+    SetActive(part, packB);
 }
 
 void GameBars::ShowKeys(int keys) {
-  for (int i = 0; i < kKeySlots; ++i) ShowBarPart(mKeyArr[i], i < keys);
+  for (int i = 0; i < kKeySlots; ++i) SetActive(mKeyArr[i], i < keys);
 }
 
 // The countdown runs while the new-player activity does; then the button says "cash out".
@@ -177,6 +173,6 @@ void GameBars::Hide(UIView& window) {
 void GameBars::RefreshTokenBadge() {
   const GameData* data = MainController::UserData();
   const int tokens = data ? data->GiveawaysToken : 0;
-  ShowBarPart(mImgGiveaways, tokens > 0);
+  SetActive(mImgGiveaways, tokens > 0);
   if (mTextGiveawaysNum && tokens > 0) mTextGiveawaysNum->SetText(std::to_string(tokens));
 }

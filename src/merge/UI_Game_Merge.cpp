@@ -620,10 +620,6 @@ int PropCount(PropSelectStatus prop) {
   return data->Hammer;
 }
 
-void SetActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void UI_Game_Merge::FindPropButtons() {

@@ -32,10 +32,6 @@ namespace {
 constexpr const char* kGemRewardSides[] = {"Panel/BoxObj/CashOut", "Panel/RewardObj/CashOut"};
 constexpr const char* kGemRewardPayIconPrefix = "reward_paypal_";
 
-void ShowGemRewardPart(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 // The tier values of the cash cash-out sheet, in sheet order.
 std::vector<int> CashTierValues() {
   std::vector<int> values;
@@ -98,8 +94,8 @@ void UI_GemReward::OnShow(const std::any& msg) {
     PlayGemFlight(**from);
   else
     StartBoxPulse();
-  ShowGemRewardPart(BoxObj, true);
-  ShowGemRewardPart(RewardObj, false);
+  SetActive(BoxObj, true);
+  SetActive(RewardObj, false);
   const GameData* data = MainController::UserData();
   const int index = data ? data->GemRewardIndex : 0;
   ShowOffer(index);
@@ -164,7 +160,7 @@ void UI_GemReward::ShowOffer(int gemRewardIndex) {
   CashReward = offer.cash;
   NeedAd = offer.needAd;
   if (RewardCash) RewardCash->SetText(MoneyFormat::FormatCash(CashReward));
-  ShowGemRewardPart(AdIcon, NeedAd);
+  SetActive(AdIcon, NeedAd);
   if (NeedAd) PlaceAdIcon();
 }
 
@@ -184,7 +180,7 @@ void UI_GemReward::PlaceAdIcon() {
 // The guide's first reward cannot be declined and pictures no reached target.
 void UI_GemReward::ShowBoxTitle(int gemRewardIndex) {
   const bool declinable = gemRewardIndex != 0;
-  ShowGemRewardPart(mNoThanksButton, declinable);
+  SetActive(mNoThanksButton, declinable);
   if (!BoxTitleGem) return;
   BoxTitleGem->gameObject().SetActive(declinable);
   if (!declinable) return;
@@ -230,7 +226,7 @@ void UI_GemReward::OnClickBtOpen() {
 
 void UI_GemReward::RevealReward() {
   if (!RewardObj) return;
-  ShowGemRewardPart(BoxObj, false);
+  SetActive(BoxObj, false);
   RewardObj->SetActive(true);
   engine::RectTransform& reward = RewardObj->transform();
   reward.SetLocalScale({0, 0});

@@ -15,6 +15,11 @@ void AddClick(engine::Button& button, std::function<void()> action);
 // Deactivates the button's object and re-activates it after `seconds` of real time.
 void HideForSeconds(engine::Button& button, float seconds);
 
+// Shows or hides a part that a template may lack.
+inline void SetActive(engine::GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
 // The component T on the child at `path` below `parent`, or nullptr.
 template <class T>
 T* FindChild(engine::GameObject& parent, const std::string& path) {
