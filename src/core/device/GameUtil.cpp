@@ -132,3 +132,16 @@ const engine::Sprite* GameUtil::GetPayoutIcon() {
   return ResLoader::Instance().GetSprite(GameConst::AtlasCashOutCard,
                                          "Icon_" + LanguageManager::Instance().GetPayoutName());
 }
+
+const engine::Sprite* GameUtil::GetRewardSprite(RewardType rewardType) {
+  ResLoader& res = ResLoader::Instance();
+  if (rewardType == RewardType::CashCard)
+    return res.GetSprite(GameConst::AtlasCashOutCard,
+                         "reward_paypal_" + LanguageManager::Instance().GetPayoutName());
+  const char* atlas = GameConst::AtlasCommon;
+  if (rewardType == RewardType::Gem)
+    atlas = GameConst::AtlasCashOut;
+  else if (IsPrizeType(rewardType))
+    atlas = GameConst::AtlasGiveawaysReward;
+  return res.GetSprite(atlas, "reward_" + std::string(EnumName(rewardType)));
+}

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "rewards/RewardType.h"
+
 class UserGroup_Record;
 
 namespace engine {
@@ -12,7 +14,7 @@ struct Sprite;
 }  // namespace engine
 
 // Shared user-interface utilities: notch height, weighted choice, feedback mail, the icon-and-text
-// layout, input lock, the player's user group and the payout icon.
+// layout, input lock, the player's user group, the payout icon and the reward pictures.
 class GameUtil {
  public:
   // Pixels hidden by a notch or cut-out at the top of the screen.
@@ -36,4 +38,7 @@ class GameUtil {
   static const UserGroup_Record* GetUserGroup();
   // "Icon_" + the payout name of the player's country, from the cash-out cards atlas.
   static const engine::Sprite* GetPayoutIcon();
+  // The picture of a reward type: "reward_" + its name from its atlas; a cash card shows the
+  // payout's card.
+  static const engine::Sprite* GetRewardSprite(RewardType rewardType);
 };
