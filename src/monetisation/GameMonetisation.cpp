@@ -9,6 +9,7 @@
 #include "monetisation/GameSet.h"
 #include "monetisation/PackBManager.h"
 #include "monetisation/PushManager.h"
+#include "monetisation/ReviewManager.h"
 #include "monetisation/SdkConfig.h"
 #include "monetisation/StaManager.h"
 
@@ -123,4 +124,8 @@ void GameMonetisation::ShowBackgroundInterstitial() {
 
 void GameMonetisation::SaveStatistics() {
   StaManager::Instance().SaveAfInfo();
+}
+
+bool GameMonetisation::HasReview() const {
+  return ReviewManager::Instance().HasReview();
 }

@@ -38,4 +38,5 @@ class GameMonetisation final : public MonetisationLink {
   void KeyboardOpening() override;
   void ShowBackgroundInterstitial() override;
   void SaveStatistics() override;
+  bool HasReview() const override;
 };

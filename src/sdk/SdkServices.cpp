@@ -5,6 +5,7 @@
 #include "sdk/AttributionClient.h"
 #include "sdk/HttpClient.h"
 #include "sdk/PushClient.h"
+#include "sdk/ReviewClient.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ SdkServices::SdkServices(SdkSettings settings, std::filesystem::path dataDir)
 
 // The clients go in the reverse order of their dependencies: analytics uploads through HTTP.
 SdkServices::~SdkServices() {
+  review_.reset();
   push_.reset();
   analytics_.reset();
   attribution_.reset();
@@ -62,4 +64,9 @@ AnalyticsClient& SdkServices::analytics() {
 PushClient& SdkServices::push() {
   if (!push_) push_ = std::make_unique<PushClient>(settings_.push);
   return *push_;
+}
+
+ReviewClient& SdkServices::review() {
+  if (!review_) review_ = std::make_unique<ReviewClient>(settings_.review);
+  return *review_;
 }

@@ -11,6 +11,7 @@ class AnalyticsClient;
 class AttributionClient;
 class HttpClient;
 class PushClient;
+class ReviewClient;
 
 // The local clients of the outside services for one game: each is created on first use with its
 // part of the settings, and all go with the game. The application installs them at start-up;
@@ -37,6 +38,7 @@ class SdkServices {
   AttributionClient& attribution();
   AnalyticsClient& analytics();
   PushClient& push();
+  ReviewClient& review();
 
  private:
   SdkSettings settings_;
@@ -47,4 +49,5 @@ class SdkServices {
   std::unique_ptr<AttributionClient> attribution_;
   std::unique_ptr<AnalyticsClient> analytics_;
   std::unique_ptr<PushClient> push_;
+  std::unique_ptr<ReviewClient> review_;
 };

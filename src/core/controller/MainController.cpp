@@ -108,6 +108,11 @@ void MainController::TryShowSignIn() {
   UIMgr().OpenWindow(kSignInWindow, kSignInTab, nullptr, true);
 }
 
+void MainController::TryShowRate() {
+  if (MonetisationLink::Get().HasReview()) return;
+  UIMgr().OpenWindow(kRateWindow, {}, nullptr, false);
+}
+
 void MainController::SaveAll() {
   SaveManager::Instance().Save();
   MonetisationLink::Get().SaveStatistics();

@@ -46,6 +46,7 @@ class MainController : public engine::Component {
   static constexpr int kLastSignDay = 6;
   static constexpr const char* kSignInWindow = "UI_DailyTask";
   static constexpr int kSignInTab = 1;
+  static constexpr const char* kRateWindow = "UI_Rate";
 
   // The moment the application last lost focus; the earliest date-time until then, so the first
   // focus gain counts as a long absence.
@@ -100,6 +101,8 @@ class MainController : public engine::Component {
   // Opens the sign-in calendar (queued behind a popup) while today's sign-in reward is not taken
   // and the calendar is not complete.
   static void TryShowSignIn();
+  // Opens the rate window at once, until a store review has been asked for.
+  static void TryShowRate();
   static void SaveAll();
 
   // The language for a device: its system language and region, and the Android locale's

@@ -33,6 +33,7 @@ class PlainBuild final : public MonetisationLink {
   void KeyboardOpening() override {}
   void ShowBackgroundInterstitial() override {}
   void SaveStatistics() override {}
+  bool HasReview() const override { return false; }
 };
 
 GameStatic<std::unique_ptr<MonetisationLink>>& Installed() {

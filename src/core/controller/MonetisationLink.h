@@ -65,6 +65,9 @@ class MonetisationLink {
   // Saves what the statistics keep across runs (focus loss, pause, quit).
   virtual void SaveStatistics() = 0;
 
+  // A store review has been asked for once: the rate window opens no more.
+  virtual bool HasReview() const = 0;
+
   // The installed answers, or a plain build's.
   static MonetisationLink& Get();
   // Installs the answers for the current game; a fresh game starts without them.

@@ -64,6 +64,8 @@ TEST(SdkSettingsTest, RefusesWhatIsNotASettingWithTheReason) {
       {R"({"attribution":{"status":3}})", "must be a text or null"},
       {R"({"analytics":{"batchSize":2.5}})", "must be a whole number from 1"},
       {R"({"push":{"permission":1}})", "must be true or false"},
+      {R"({"review":{"result":"later"}})", "\"review\".\"result\" must be one of"},
+      {R"({"review":{"shown":true}})", "\"review\" has no member \"shown\""},
       {R"({"ads":[]})", "\"ads\" must be an object"},
       {R"([1])", "must be a JSON object"},
       {R"({"ads":)", "line 1"},
