@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <any>
 #include <cctype>
+#include <optional>
 
 #include "core/controller/GameConst.h"
 #include "core/controller/MainController.h"
@@ -12,8 +14,18 @@
 #include "core/runtime/ResLoader.h"
 #include "core/runtime/TimeFormat.h"
 #include "core/save/SaveManager.h"
+#include "core/tables/records/DrawRewardBase_Record.h"
+#include "core/tables/records/GiveawaysCommon_Record.h"
+#include "core/tables/records/MultiplicityRewardCommon_Record.h"
 #include "core/tables/records/UserGroup_Record.h"
+#include "core/text/LanguageEnum.h"
 #include "core/text/LanguageManager.h"
+#include "core/text/MoneyFormat.h"
+#include "core/windows/GetCashArgs.h"
+#include "core/windows/GetKeyArgs.h"
+#include "core/windows/GetRewardArgs.h"
+#include "core/windows/MultiplicityRewardArgs.h"
+#include "core/windows/UIManager.h"
 #include "engine/Engine.h"
 #include "engine/async/TaskScheduler.h"
 #include "engine/platform/Platform.h"
@@ -144,4 +156,156 @@ const engine::Sprite* GameUtil::GetRewardSprite(RewardType rewardType) {
   else if (IsPrizeType(rewardType))
     atlas = GameConst::AtlasGiveawaysReward;
   return res.GetSprite(atlas, "reward_" + std::string(EnumName(rewardType)));
+}
+
+std::string GameUtil::GetRewardName(RewardType rewardType) {
+  if (rewardType == RewardType::CashCard)
+    return MainController::GetText(LanguageEnum::reward_name_CashFragment,
+                                   {MoneyFormat::FormatCash(20000, true)});
+  return MainController::GetTextByName("reward_name_" + std::string(EnumName(rewardType)));
+}
+
+std::string GameUtil::FormatRewardNum(RewardType rewardType, int num) {
+  switch (rewardType) {
+    case RewardType::Gold:
+      return MoneyFormat::FormatThousands(num);
+    case RewardType::Cash:
+      return MoneyFormat::FormatCash(num);
+    case RewardType::Amazon:
+      return MoneyFormat::FormatAmazon(num);
+    default:
+      return std::to_string(num);
+  }
+}
+
+bool GameUtil::IsRewardAllowed(RewardType reward) {
+  if (MainController::IsPackB()) return true;
+  bool cashLike = reward == RewardType::Cash || reward == RewardType::Amazon ||
+                  reward == RewardType::Giveaways || reward == RewardType::Gem ||
+                  IsPrizeType(reward);
+  return !cashLike;
+}
+
+namespace {
+
+int RandomRewardInRange(int min, int max) {
+  if (max < min) return min;
+  return engine::Engine::Current().random().Range(min, max + 1);
+}
+
+// The first tier whose ceiling the balance does not pass (a negative ceiling has none); -1 when
+// every ceiling is passed.
+int RewardTierFor(const std::vector<int>& ceilings, int balance) {
+  for (size_t i = 0; i < ceilings.size(); ++i)
+    if (ceilings[i] < 0 || ceilings[i] >= balance) return static_cast<int>(i);
+  return -1;
+}
+
+bool TierIsComplete(const DrawRewardBase_Record& row, size_t tier) {
+  for (const std::vector<int>* column : {&row.Weight1(), &row.Weight2(), &row.MinNum1(),
+                                         &row.MinNum2(), &row.MaxNum1(), &row.MaxNum2()})
+    if (column->size() <= tier) return false;
+  return true;
+}
+
+}  // namespace
+
+int GameUtil::RandomRewardNum(const std::string& rewardType) {
+  std::optional<RewardType> type = ParseEnumName<RewardType>(rewardType);
+  const auto* row = MainController::GetConfigRow<DrawRewardBase_Record>(rewardType);
+  if (!type || !row) {
+    LogUtil::Error("GameUtil: no DrawRewardBase row for the reward type " + rewardType);
+    return 0;
+  }
+  int tier = RewardTierFor(row->RandomConditionValue(), SaveManager::Instance().GetBalance(*type));
+  if (tier < 0) return 0;
+  size_t i = static_cast<size_t>(tier);
+  if (!TierIsComplete(*row, i)) {
+    LogUtil::Error(fmt::format("GameUtil: the DrawRewardBase row {} has no tier {} in every column",
+                               rewardType, tier));
+    return 0;
+  }
+  int weight1 = row->Weight1()[i];
+  int r = engine::Engine::Current().random().Range(0, weight1 + row->Weight2()[i]);
+  int amount = r < weight1 ? RandomRewardInRange(row->MinNum1()[i], row->MaxNum1()[i])
+                           : RandomRewardInRange(row->MinNum2()[i], row->MaxNum2()[i]);
+  if (*type == RewardType::Gold) amount = amount / 10 * 10;
+  return amount;
+}
+
+int GameUtil::RandomMultiplicityRate(const std::string& rewardType) {
+  const auto* row = MainController::GetConfigRow<MultiplicityRewardCommon_Record>(rewardType);
+  if (!row || row->RandomRate().empty()) {
+    LogUtil::Error("GameUtil: no multipliers in MultiplicityRewardCommon for " + rewardType);
+    return 1;
+  }
+  int index = WeightedRandomIndex(row->RandomWeight());
+  if (index < 0 || static_cast<size_t>(index) >= row->RandomRate().size()) {
+    LogUtil::Error("GameUtil: the multipliers and their weights differ in length for " +
+                   rewardType);
+    return row->RandomRate().front();
+  }
+  return row->RandomRate()[static_cast<size_t>(index)];
+}
+
+RewardType GameUtil::RandomGiveawaysPrize() {
+  std::vector<RewardType> open;
+  std::vector<RewardType> all;
+  const SaveManager& save = SaveManager::Instance();
+  if (auto rows = MainController::GetConfigRows<GiveawaysCommon_Record>()) {
+    for (const GiveawaysCommon_Record* row : *rows) {
+      std::optional<RewardType> prize = ParseEnumName<RewardType>(row->Name());
+      if (!prize || !IsPrizeType(*prize)) continue;
+      all.push_back(*prize);
+      if (save.GetBalance(*prize) < row->Limit()) open.push_back(*prize);
+    }
+  }
+  if (!open.empty())
+    return open[static_cast<size_t>(
+        engine::Engine::Current().random().Range(0, static_cast<int>(open.size())))];
+  // Every prize at its limit: the draw still gives something.
+  if (all.empty() || std::find(all.begin(), all.end(), RewardType::CashCard) != all.end())
+    return RewardType::CashCard;
+  return all.front();
+}
+
+namespace {
+
+void OpenClaimPopup(const char* window, std::any args, bool delay) {
+  UIManager::Instance().OpenWindow(window, std::move(args), nullptr, delay);
+}
+
+MultiplicityRewardArgs GoldReelArgs(int rewardNum, RewardSource openBy, int rate,
+                                    const std::vector<int>& rates) {
+  MultiplicityRewardArgs args{openBy, RewardType::Gold, rewardNum, rate, rates};
+  if (rate > 0) return args;
+  args.Rate = GameUtil::RandomMultiplicityRate("Gold");
+  const auto* row = MainController::GetConfigRow<MultiplicityRewardCommon_Record>("Gold");
+  args.Rates = row ? row->RandomRate() : std::vector<int>{};
+  return args;
+}
+
+}  // namespace
+
+void GameUtil::OpenRewardWindow(RewardType rewardType, int rewardNum, RewardSource openBy, int rate,
+                                const std::vector<int>& rates, bool delay) {
+  switch (rewardType) {
+    case RewardType::Gold:
+      OpenClaimPopup("UI_MultiplicityReward", GoldReelArgs(rewardNum, openBy, rate, rates), delay);
+      return;
+    case RewardType::Cash:
+    case RewardType::Amazon:
+      OpenClaimPopup("UI_GetCash", GetCashArgs{rewardType, rewardNum, openBy, false}, delay);
+      return;
+    case RewardType::Key:
+      OpenClaimPopup("UI_GetKey", GetKeyArgs{openBy, rewardNum, rate < 0}, delay);
+      return;
+    case RewardType::Giveaways:
+      OpenClaimPopup("UI_GetReward", GetRewardArgs{RandomGiveawaysPrize(), rewardNum, openBy},
+                     delay);
+      return;
+    default:
+      if (IsPrizeType(rewardType))
+        OpenClaimPopup("UI_GetReward", GetRewardArgs{rewardType, rewardNum, openBy}, delay);
+  }
 }
