@@ -263,10 +263,8 @@ RewardType GameUtil::RandomGiveawaysPrize() {
   if (!open.empty())
     return open[static_cast<size_t>(
         engine::Engine::Current().random().Range(0, static_cast<int>(open.size())))];
-  // Every prize at its limit: the draw still gives something.
-  if (all.empty() || std::find(all.begin(), all.end(), RewardType::CashCard) != all.end())
-    return RewardType::CashCard;
-  return all.front();
+  // Every prize at its limit: the draw still gives something, the first row's prize.
+  return all.empty() ? RewardType::CashCard : all.front();
 }
 
 namespace {

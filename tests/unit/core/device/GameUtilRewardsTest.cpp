@@ -170,11 +170,11 @@ TEST_F(GameUtilRewardsTest, AGiveawaysPrizeIsOneUnderItsLimit) {
 
   sonyTv = sonyTvLimit;
   perfume = 1000;
-  EXPECT_EQ(GameUtil::RandomGiveawaysPrize(), RewardType::CashCard)
-      << "every prize at its limit: the cash card";
+  EXPECT_EQ(GameUtil::RandomGiveawaysPrize(), RewardType::Macbook)
+      << "every prize at its limit: the first row's prize";
 }
 
-TEST(GameUtilGiveawaysTest, WithEveryPrizeAtItsLimitAndNoCashCardRowTheFirstRowIsGiven) {
+TEST(GameUtilGiveawaysTest, WithEveryPrizeOfAShortSheetAtItsLimitTheFirstRowIsGiven) {
   TempDir assets;
   assets.Write("Tables/DrawReward_GiveawaysCommon.csv", kGiveawaysWithoutCashCard);
   GameOptions options = GameHarness::Defaults();
