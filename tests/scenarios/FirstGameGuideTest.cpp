@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "core/controller/GameConst.h"
 #include "core/controller/MainController.h"
 #include "core/effects/InputController.h"
 #include "core/runtime/EventCenter.h"
 #include "core/runtime/Messages.h"
+#include "core/runtime/ResLoader.h"
 #include "core/save/GameData.h"
 #include "core/save/SaveManager.h"
+#include "core/text/LanguageManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -238,7 +241,14 @@ TEST_P(CashGuideTest, TheFirstCashPointsAtThePaypalButtonAndLeadsOnToTheSwipes) 
         << "the hole reaches 25 beyond the button on each side";
   game_.Advance(0.3);
   Shot(std::string("cash_") + GetParam() + ".png");
+  const bool payoutLogo =
+      ResLoader::Instance().GetSprite(GameConst::AtlasCashOutCard,
+                                      "card_logo_" + LanguageManager::Instance().GetPayoutName()) !=
+      nullptr;
+  EXPECT_EQ(game_.IsActive("UI_Guide/cashGuide/Icon"), payoutLogo)
+      << "the payout logo shows when the cash-out art has it";
   if (std::string(GetParam()) != "en") return;
+  EXPECT_TRUE(payoutLogo) << LanguageManager::Instance().GetPayoutName();
 
   const nlohmann::json tap = Send({{"cmd", "tap"}, {"path", "UI_Game_Merge/Top/setting"}});
   EXPECT_EQ(tap["ok"], false) << "the dim takes the tap";

@@ -96,12 +96,12 @@ TEST_F(FirstGamePackBTest, TheFirstGemRewardOpensAfterTheFirstBoardPaysItsCashAn
   const std::string tips = MainController::GetTextByName(
       "box_reward_tips1", {MoneyFormat::FormatCash(30000), MoneyFormat::FormatCash(30000)});
   EXPECT_EQ(game_.Text(Path("/Panel/BoxObj/CashOut/Tips")), tips);
-  // A payout picture the cash-out art lacks leaves its icon hidden.
-  const bool payoutPicture =
-      ResLoader::Instance().GetSprite(
-          GameConst::AtlasCashOutCard,
-          "reward_paypal_" + LanguageManager::Instance().GetPayoutName()) != nullptr;
-  EXPECT_EQ(game_.IsActive(Path("/Panel/BoxObj/CashOut/PayIcon")), payoutPicture);
+  // The cash-out art has the payout's picture, so its icon shows.
+  ASSERT_NE(ResLoader::Instance().GetSprite(
+                GameConst::AtlasCashOutCard,
+                "reward_paypal_" + LanguageManager::Instance().GetPayoutName()),
+            nullptr);
+  EXPECT_TRUE(game_.IsActive(Path("/Panel/BoxObj/CashOut/PayIcon")));
   game_.Advance(1);
   Shot(kFirstGameShots, "first_gem_reward_box.png");
 

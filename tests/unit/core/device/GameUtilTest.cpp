@@ -10,7 +10,6 @@
 #include "core/text/LanguageManager.h"
 #include "core/windows/UIManager.h"
 #include "engine/Engine.h"
-#include "engine/base/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -116,8 +115,7 @@ TEST(GameUtilTest, IconAndTextAreCentredTogetherAfterTheFrame) {
       << "a lone text, capped at its own width, sits in the middle";
 }
 
-// The reward pictures are not all drawn yet: a missing one is looked for in its atlas, which the
-// error line names on the atlas's first use, so every case is of another atlas.
+// Each kind of reward has its picture in an atlas of its own kind.
 TEST(GameUtilTest, RewardPicturesComeFromTheirAtlas) {
   GameHarness game;
   struct Case {
@@ -131,20 +129,9 @@ TEST(GameUtilTest, RewardPicturesComeFromTheirAtlas) {
                         Case{RewardType::Macbook, "AFixGiveawaysReward", "reward_Macbook"},
                         Case{RewardType::CashCard, "AFixCashoutCards", paypalCard}}) {
     SCOPED_TRACE(c.sprite);
-    const std::vector<engine::LogLine> before = engine::Log::LinesSince(0);
-    const int64_t mark = before.empty() ? 0 : before.back().index + 1;
     const engine::Sprite* sprite = GameUtil::GetRewardSprite(c.type);
-    if (sprite) {
-      EXPECT_EQ(sprite, ResLoader::Instance().GetSprite(c.atlas, c.sprite));
-      continue;
-    }
-    std::string errors;
-    for (const engine::LogLine& line : engine::Log::LinesSince(mark)) errors += line.text + "\n";
-    const bool atlasMissing =
-        errors.find(std::string("SpriteAtlas/") + c.atlas) != std::string::npos;
-    const bool spriteMissing =
-        errors.find(std::string(c.atlas) + ":" + c.sprite) != std::string::npos;
-    EXPECT_TRUE(atlasMissing || spriteMissing) << errors;
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite, ResLoader::Instance().GetSprite(c.atlas, c.sprite));
   }
 }
 
