@@ -50,6 +50,7 @@
 #include "monetisation/GameSet.h"
 #include "monetisation/MonetisationWindows.h"
 #include "monetisation/PackBManager.h"
+#include "rewards/RewardsWindows.h"
 #include "sdk/AndroidBridge.h"
 #include "sdk/SdkServices.h"
 
@@ -202,6 +203,7 @@ bool GameSession::Boot(const GameOptions& options) {
   CoreWindows::Register();
   MonetisationWindows::Register();
   MergeWindows::Register();
+  RewardsWindows::Register();
   GameMonetisation::Install();
   WindowClasses::RegisterTemplateReaders(engine_->resources().components());
   RegisterLanguageComponents(engine_->resources().components());

@@ -2,6 +2,7 @@
 
 #include "cashout/CashOutKind.h"
 #include "merge/GuideType.h"
+#include "rewards/DailyTaskKind.h"
 
 struct CashOutTaskData;
 
@@ -77,6 +78,13 @@ struct BoxRewardClaimedMsg {
 };
 
 struct GemRewardMsg {};
+
+// Something a daily task counts has happened: a chip-game run ended, a move merged three times or
+// more, a wheel spin finished.
+struct DailyTaskProgressMsg {
+  DailyTaskKind Kind = DailyTaskKind::Challenge;
+  int Num = 1;
+};
 
 struct NewPlayerActiveClosedMsg {};
 

@@ -1,0 +1,5 @@
+#include "rewards/RewardsWindows.h"
+
+#include "core/windows/WindowClasses.h"
+
+void RewardsWindows::Register() {}
