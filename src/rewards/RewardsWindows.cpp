@@ -1,5 +1,12 @@
 #include "rewards/RewardsWindows.h"
 
 #include "core/windows/WindowClasses.h"
+#include "rewards/UI_GetKey.h"
+#include "rewards/UI_GetReward.h"
+#include "rewards/UI_MultiplicityReward.h"
 
-void RewardsWindows::Register() {}
+void RewardsWindows::Register() {
+  WindowClasses::Register<UI_MultiplicityReward>();
+  WindowClasses::Register<UI_GetReward>();
+  WindowClasses::Register<UI_GetKey>();
+}

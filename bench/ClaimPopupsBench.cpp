@@ -1,0 +1,195 @@
+// The claim popups every mini-game pays through, in the headless game: instantiating and opening
+// each one from scratch (its template built, its parts found, the reel's thirty cells made and
+// filled), and a frame (update and draw submission) while the gold reel spins and while the
+// prize fragments fly into their counter.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameOptions.h"
+#include "app/GameSession.h"
+#include "core/controller/MainController.h"
+#include "core/device/GameUtil.h"
+#include "core/save/GameData.h"
+#include "core/windows/UIManager.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "merge/NewbieGuide.h"
+#include "rewards/UI_GetReward.h"
+#include "rewards/UI_MultiplicityReward.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using FrameClock = std::chrono::steady_clock;
+
+constexpr int kWaitFrames = 30 * 60;
+
+// A headless game on a fresh store, up to the chip game window.
+class ClaimBenchGame {
+ public:
+  ClaimBenchGame() : data_dir_(fs::temp_directory_path() / ("chipmerge-claims-bench-" + Pid())) {
+    engine::Log::SetConsoleEnabled(false);
+    GameOptions options;
+    options.headless = true;
+    options.data_dir = data_dir_;
+    options.seed = 1;
+    options.now = engine::DateTime::FromFields(2027, 1, 1, 9, 0, 0);
+    options.language = "en";
+    options.country = "US";
+    options.sdk.attribution.status.reset();
+    session_ = GameSession::Start(options);
+    if (!session_) return;
+    if (GameData* data = MainController::UserData()) data->GuideStep = NewbieGuide::kDoneStep;
+    UIManager& ui = UIManager::Instance();
+    for (int frame = 0; frame < kWaitFrames && !ui.IsLoaded("UI_Game_Merge"); ++frame)
+      session_->Frames(1);
+    session_->Frames(60);
+  }
+  ~ClaimBenchGame() {
+    session_.reset();
+    engine::Log::SetConsoleEnabled(true);
+    std::error_code ec;
+    fs::remove_all(data_dir_, ec);
+  }
+  ClaimBenchGame(const ClaimBenchGame&) = delete;
+  ClaimBenchGame& operator=(const ClaimBenchGame&) = delete;
+
+  bool ready() const { return session_ && UIManager::Instance().IsLoaded("UI_Game_Merge"); }
+  void Frames(int n) { session_->Frames(n); }
+  // One frame and its draw submission, in microseconds.
+  double TimedFrame() {
+    const FrameClock::time_point start = FrameClock::now();
+    session_->Frames(1);
+    benchmark::DoNotOptimize(session_->engine().BuildDrawList().vertices().data());
+    const std::chrono::duration<double, std::micro> took = FrameClock::now() - start;
+    return took.count();
+  }
+  // Closes the window with the destroy flag, so the next open builds it again.
+  void Destroy(const std::string& className) {
+    UIManager& ui = UIManager::Instance();
+    if (UIView* window = ui.GetLoadedWindow(className)) ui.CloseWindowNow(window, true);
+    session_->Frames(1);
+  }
+
+ private:
+  static std::string Pid() { return std::to_string(getpid()); }
+
+  fs::path data_dir_;
+  std::unique_ptr<GameSession> session_;
+};
+
+void OpenFromScratch(benchmark::State& state, const std::string& className,
+                     const std::function<void()>& open) {
+  ClaimBenchGame game;
+  if (!game.ready()) {
+    state.SkipWithError("the chip game window did not open");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.Destroy(className);
+    state.ResumeTiming();
+    open();
+    benchmark::DoNotOptimize(UIManager::Instance().GetLoadedWindow(className));
+  }
+  if (!UIManager::Instance().IsLoaded(className)) state.SkipWithError("the popup did not open");
+}
+
+void BM_OpenMultiplicityReward(benchmark::State& state) {
+  OpenFromScratch(state, "UI_MultiplicityReward", [] {
+    GameUtil::OpenRewardWindow(RewardType::Gold, 100, RewardSource::DrawBox, 0);
+  });
+}
+BENCHMARK(BM_OpenMultiplicityReward)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenGetReward(benchmark::State& state) {
+  OpenFromScratch(state, "UI_GetReward", [] {
+    GameUtil::OpenRewardWindow(RewardType::Macbook, 2, RewardSource::Giveaways, 0);
+  });
+}
+BENCHMARK(BM_OpenGetReward)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenGetKey(benchmark::State& state) {
+  OpenFromScratch(state, "UI_GetKey", [] {
+    GameUtil::OpenRewardWindow(RewardType::Key, 1, RewardSource::GamePlay, -1);
+  });
+}
+BENCHMARK(BM_OpenGetKey)->Unit(benchmark::kMicrosecond);
+
+double Percentile(const std::vector<double>& sorted, double fraction) {
+  const size_t at = static_cast<size_t>(fraction * static_cast<double>(sorted.size() - 1));
+  return sorted[at];
+}
+
+// Times every frame of `animate`'s animation (`frames` long) again and again until `total`
+// frames were timed; the counters are the spread of one frame, in microseconds.
+void TimeAnimation(benchmark::State& state, const std::string& className,
+                   const std::function<void()>& animate, int frames) {
+  constexpr size_t kTimedFrames = 6000;
+  ClaimBenchGame game;
+  if (!game.ready()) {
+    state.SkipWithError("the chip game window did not open");
+    return;
+  }
+  std::vector<double> samples;
+  samples.reserve(kTimedFrames + static_cast<size_t>(frames));
+  for (auto _ : state) {
+    while (samples.size() < kTimedFrames) {
+      animate();
+      if (!UIManager::Instance().IsLoaded(className)) {
+        state.SkipWithError("the popup did not open");
+        return;
+      }
+      for (int frame = 0; frame < frames; ++frame) samples.push_back(game.TimedFrame());
+      game.Frames(60);
+    }
+    double total = 0;
+    for (double sample : samples) total += sample;
+    state.SetIterationTime(total / 1e6);
+  }
+  std::sort(samples.begin(), samples.end());
+  state.counters["frames"] = static_cast<double>(samples.size());
+  state.counters["p50_us"] = Percentile(samples, 0.5);
+  state.counters["p99_us"] = Percentile(samples, 0.99);
+  state.counters["max_us"] = samples.back();
+}
+
+// The reel from the ad's payment to the close: the strip's run, the "x" text, shake and count.
+void BM_ReelSpinFrame(benchmark::State& state) {
+  TimeAnimation(
+      state, "UI_MultiplicityReward",
+      [] {
+        GameUtil::OpenRewardWindow(RewardType::Gold, 100, RewardSource::DrawBox, 4,
+                                   {2, 3, 4, 5, 10});
+        auto* window = dynamic_cast<UI_MultiplicityReward*>(
+            UIManager::Instance().GetLoadedWindow("UI_MultiplicityReward"));
+        if (window) window->Spin();
+      },
+      5 * 60);
+}
+BENCHMARK(BM_ReelSpinFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The fragment popup from the payment to the close: the "x" text, the counter's slide, the flight.
+void BM_FragmentFlightFrame(benchmark::State& state) {
+  TimeAnimation(
+      state, "UI_GetReward",
+      [] {
+        GameUtil::OpenRewardWindow(RewardType::Macbook, 2, RewardSource::Giveaways, 0);
+        auto* window =
+            dynamic_cast<UI_GetReward*>(UIManager::Instance().GetLoadedWindow("UI_GetReward"));
+        if (window) window->Collect(3);
+      },
+      2 * 60);
+}
+BENCHMARK(BM_FragmentFlightFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
