@@ -1,12 +1,16 @@
 #include "rewards/RewardsWindows.h"
 
 #include "core/windows/WindowClasses.h"
+#include "rewards/GiftBallon.h"
 #include "rewards/UI_GetKey.h"
 #include "rewards/UI_GetReward.h"
+#include "rewards/UI_GiftBox.h"
 #include "rewards/UI_MultiplicityReward.h"
 
 void RewardsWindows::Register() {
   WindowClasses::Register<UI_MultiplicityReward>();
   WindowClasses::Register<UI_GetReward>();
   WindowClasses::Register<UI_GetKey>();
+  WindowClasses::Register<UI_GiftBox>();
+  GiftBallon::Install();
 }
