@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/controller/MainController.h"
+#include "core/runtime/EventCenter.h"
+#include "core/runtime/Messages.h"
 #include "core/runtime/ResLoader.h"
 #include "core/runtime/TimerManager.h"
 #include "core/windows/UiHelpers.h"
@@ -54,6 +56,7 @@ int GameController::SwipeSign(float distance) {
 }
 
 void GameController::ShowCombo(int nGroups) {
+  if (nGroups >= kGreatMerges) EventCenter::Send(DailyTaskProgressMsg{DailyTaskKind::Win, 1});
   engine::TweenManager& tweens = engine::Tweens();
   tweens.KillTweensOf(this);
   tweens.DelayedCall(kComboDelay, [this, nGroups] { MakeComboBanner(nGroups); }).SetTarget(this);
@@ -66,7 +69,7 @@ void GameController::MakeComboBanner(int nGroups) {
     const char* sound;
   };
   static constexpr ComboKind kKinds[] = {
-      {6, "WONDERFUL!", "3_wonderful"}, {3, "GREAT!", "2_great"}, {2, "GOOD!", nullptr}};
+      {6, "WONDERFUL!", "3_wonderful"}, {kGreatMerges, "GREAT!", "2_great"}, {2, "GOOD!", nullptr}};
   const ComboKind* kind = nullptr;
   for (const ComboKind& k : kKinds)
     if (!kind && nGroups >= k.minMerges) kind = &k;
@@ -84,6 +87,7 @@ void GameController::MakeComboBanner(int nGroups) {
 }
 
 void GameController::GameOver() {
+  if (!isFail) EventCenter::Send(DailyTaskProgressMsg{DailyTaskKind::Challenge, 1});
   isFail = true;
   engine::Log::Info("GameOver");
   MainController::OpenWindow<UI_GameOver>();

@@ -28,6 +28,8 @@ class GameController : public SceneSingleton<GameController> {
   static constexpr const char* kBombSound = "bomb";
 
   static constexpr const char* kComboTemplate = "Prefabs/Game/ItemBlock";
+  // The merges of one move that earn the "GREAT!" banner, and count as a daily-task win.
+  static constexpr int kGreatMerges = 3;
   static constexpr float kComboDelay = 0.5f;
   static constexpr float kComboSeconds = 1.f;
   static constexpr engine::Vec2 kComboPosition{0.f, -250.f};

@@ -1,7 +1,9 @@
 #include "rewards/RewardsWindows.h"
 
 #include "core/windows/WindowClasses.h"
+#include "rewards/DailyTaskManager.h"
 #include "rewards/GiftBallon.h"
+#include "rewards/UI_DailyTask.h"
 #include "rewards/UI_GetKey.h"
 #include "rewards/UI_GetReward.h"
 #include "rewards/UI_GiftBox.h"
@@ -11,6 +13,8 @@ void RewardsWindows::Register() {
   WindowClasses::Register<UI_MultiplicityReward>();
   WindowClasses::Register<UI_GetReward>();
   WindowClasses::Register<UI_GetKey>();
+  WindowClasses::Register<UI_DailyTask>();
+  DailyTaskManager::Instance().StartCounting();
   WindowClasses::Register<UI_GiftBox>();
   GiftBallon::Install();
 }

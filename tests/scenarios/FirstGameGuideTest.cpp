@@ -283,6 +283,7 @@ class GiftCardGuideTest : public FirstGameGuideTest {
 TEST_F(GiftCardGuideTest, TheFirstGiftCardWaitsForNoPopupAndPointsAtTheCounter) {
   WaitForGame();
   Data().GuideStep = 5;
+  Data().HasReceiveSignReward = true;  // no sign-in calendar at the board
   game_.Restart();
   WaitForGame();
   game_.Advance(1);

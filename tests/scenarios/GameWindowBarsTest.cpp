@@ -18,6 +18,7 @@
 #include "core/save/SaveManager.h"
 #include "core/text/LanguageManager.h"
 #include "core/windows/GetKeyArgs.h"
+#include "core/windows/UIManager.h"
 #include "core/windows/WindowClasses.h"
 #include "engine/scene/GameObject.h"
 #include "merge/UI_Game_Merge.h"
@@ -42,9 +43,10 @@ class GameWindowBarsTest : public ChipGameTest {
 
   static GameData& Data() { return *MainController::UserData(); }
 
-  UI_Game_Merge& OpenLaterGame() {
+  UI_Game_Merge& OpenLaterGame(bool signedInToday = true) {
     Data().GuideStep = 5;
     Data().NewPlayerSteps = 0;
+    Data().HasReceiveSignReward = signedInToday;  // else the board opens the sign-in calendar
     return WaitForGame();
   }
 
@@ -235,9 +237,8 @@ TEST_F(GameWindowBarsTest, PackAShowsNoGiftBalloon) {
 // A new board in pack B, past the guide's start, asks for the sign-in calendar while today's
 // reward is not taken and the seven days are not all claimed.
 TEST_F(GameWindowBarsPackBTest, ANewBoardAsksForTheSignInCalendarWhileTodaysRewardIsOpen) {
-  const int64_t start = LogMark();
-  OpenLaterGame();
-  EXPECT_EQ(MissingOpens(start), std::vector<std::string>{"UI_DailyTask"});
+  OpenLaterGame(false);
+  EXPECT_TRUE(game_.IsActive("UI_DailyTask"));
   struct Case {
     bool taken;
     int signIndex;
@@ -245,20 +246,19 @@ TEST_F(GameWindowBarsPackBTest, ANewBoardAsksForTheSignInCalendarWhileTodaysRewa
   };
   const Case cases[] = {{false, 6, true}, {true, 0, false}, {false, 7, false}};
   for (const Case& c : cases) {
+    if (UIView* calendar = UIManager::Instance().GetLoadedWindow("UI_DailyTask"))
+      UIManager::Instance().CloseWindowNow(calendar, false);
     Data().HasReceiveSignReward = c.taken;
     Data().SignIndex = c.signIndex;
-    const int64_t mark = LogMark();
     EventCenter::Send(RestartGameMsg{0});
-    const std::vector<std::string> asked = MissingOpens(mark);
-    EXPECT_EQ(asked.size(), c.asked ? 1u : 0u) << c.taken << " " << c.signIndex;
+    EXPECT_EQ(game_.IsActive("UI_DailyTask"), c.asked) << c.taken << " " << c.signIndex;
   }
 }
 
 TEST_F(GameWindowBarsTest, PackAAsksForNoSignInCalendar) {
-  const int64_t start = LogMark();
-  OpenLaterGame();
+  OpenLaterGame(false);
   EventCenter::Send(RestartGameMsg{0});
-  for (const std::string& window : MissingOpens(start)) EXPECT_NE(window, "UI_DailyTask");
+  EXPECT_FALSE(game_.IsActive("UI_DailyTask"));
 }
 
 // Keys fly to their slots, prize fragments and the cash card to the giveaways button.

@@ -49,6 +49,7 @@ class GemRewardTest : public ChipGameTest {
     WaitForGame();
     GameData& data = *MainController::UserData();
     data.GuideStep = 5;
+    data.HasReceiveSignReward = true;  // no sign-in calendar at the board
     data.FirstGetCash = true;
     data.GemRewardIndex = gemRewardIndex;
     data.NewPlayerSteps = 0;  // every fall may force a combo, as the copies below assume

@@ -97,7 +97,8 @@ TEST_F(GetKeyTest, APlayerHoldingThreeKeysGetsNoMore) {
 TEST_F(GetKeyTest, TheChipGamesKeyButtonOffersAKeyForAnAd) {
   WaitForGame();
   GameData* data = MainController::UserData();
-  data->GuideStep = 5;  // past the guide
+  data->GuideStep = 5;                // past the guide
+  data->HasReceiveSignReward = true;  // no sign-in calendar at the board
   game_.Restart();
   StartGame();
   ClosePopups();

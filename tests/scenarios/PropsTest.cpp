@@ -40,6 +40,7 @@ class PropsTest : public ChipGameTest {
   UI_Game_Merge& OpenGame() {
     WaitForGame();
     MainController::UserData()->GuideStep = 5;
+    MainController::UserData()->HasReceiveSignReward = true;  // no sign-in calendar at the board
     game_.Restart();
     return WaitForGame();
   }

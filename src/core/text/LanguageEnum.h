@@ -170,7 +170,10 @@
   X(new_player_task)                  \
   X(accout_err_tips)                  \
   X(giveaways)                        \
-  X(new_player_get_cash_des)
+  X(new_player_get_cash_des)          \
+  X(task_des_Challenge)               \
+  X(task_des_Win)                     \
+  X(task_des_Wheel)
 
 enum class LanguageEnum {
 #define LANGUAGE_ENUM_VALUE(name) name,

@@ -250,7 +250,7 @@ TEST_F(ShippedLanguagesTest, AllFifteenLanguagesLoadWithEveryKeyInOrder) {
     const LanguageType& current = LanguageManager::Instance().CurLanguage();
     EXPECT_EQ(current.languageTypeEnum, language);
     EXPECT_TRUE(display_names.insert(current.languageTypeName).second) << current.languageTypeName;
-    ASSERT_EQ(current.allValue.size(), 163u) << current.languageTypeName;
+    ASSERT_EQ(current.allValue.size(), 166u) << current.languageTypeName;
     for (int k = 0; k < static_cast<int>(LanguageEnum::LanguageEnumCount); ++k) {
       auto key = static_cast<LanguageEnum>(k);
       EXPECT_EQ(current.allValue[k].languageEnum, key) << current.languageTypeName;
