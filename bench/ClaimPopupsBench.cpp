@@ -31,7 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using FrameClock = std::chrono::steady_clock;
 
-constexpr int kWaitFrames = 30 * 60;
+constexpr int kClaimWaitFrames = 30 * 60;
 
 // A headless game on a fresh store, up to the chip game window.
 class ClaimBenchGame {
@@ -50,7 +50,7 @@ class ClaimBenchGame {
     if (!session_) return;
     if (GameData* data = MainController::UserData()) data->GuideStep = NewbieGuide::kDoneStep;
     UIManager& ui = UIManager::Instance();
-    for (int frame = 0; frame < kWaitFrames && !ui.IsLoaded("UI_Game_Merge"); ++frame)
+    for (int frame = 0; frame < kClaimWaitFrames && !ui.IsLoaded("UI_Game_Merge"); ++frame)
       session_->Frames(1);
     session_->Frames(60);
   }
@@ -87,8 +87,8 @@ class ClaimBenchGame {
   std::unique_ptr<GameSession> session_;
 };
 
-void OpenFromScratch(benchmark::State& state, const std::string& className,
-                     const std::function<void()>& open) {
+void OpenClaimPopupFromScratch(benchmark::State& state, const std::string& className,
+                               const std::function<void()>& open) {
   ClaimBenchGame game;
   if (!game.ready()) {
     state.SkipWithError("the chip game window did not open");
@@ -105,35 +105,35 @@ void OpenFromScratch(benchmark::State& state, const std::string& className,
 }
 
 void BM_OpenMultiplicityReward(benchmark::State& state) {
-  OpenFromScratch(state, "UI_MultiplicityReward", [] {
+  OpenClaimPopupFromScratch(state, "UI_MultiplicityReward", [] {
     GameUtil::OpenRewardWindow(RewardType::Gold, 100, RewardSource::DrawBox, 0);
   });
 }
 BENCHMARK(BM_OpenMultiplicityReward)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenGetReward(benchmark::State& state) {
-  OpenFromScratch(state, "UI_GetReward", [] {
+  OpenClaimPopupFromScratch(state, "UI_GetReward", [] {
     GameUtil::OpenRewardWindow(RewardType::Macbook, 2, RewardSource::Giveaways, 0);
   });
 }
 BENCHMARK(BM_OpenGetReward)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenGetKey(benchmark::State& state) {
-  OpenFromScratch(state, "UI_GetKey", [] {
+  OpenClaimPopupFromScratch(state, "UI_GetKey", [] {
     GameUtil::OpenRewardWindow(RewardType::Key, 1, RewardSource::GamePlay, -1);
   });
 }
 BENCHMARK(BM_OpenGetKey)->Unit(benchmark::kMicrosecond);
 
-double Percentile(const std::vector<double>& sorted, double fraction) {
+double ClaimFramePercentile(const std::vector<double>& sorted, double fraction) {
   const size_t at = static_cast<size_t>(fraction * static_cast<double>(sorted.size() - 1));
   return sorted[at];
 }
 
 // Times every frame of `animate`'s animation (`frames` long) again and again until `total`
 // frames were timed; the counters are the spread of one frame, in microseconds.
-void TimeAnimation(benchmark::State& state, const std::string& className,
-                   const std::function<void()>& animate, int frames) {
+void TimeClaimAnimation(benchmark::State& state, const std::string& className,
+                        const std::function<void()>& animate, int frames) {
   constexpr size_t kTimedFrames = 6000;
   ClaimBenchGame game;
   if (!game.ready()) {
@@ -158,14 +158,14 @@ void TimeAnimation(benchmark::State& state, const std::string& className,
   }
   std::sort(samples.begin(), samples.end());
   state.counters["frames"] = static_cast<double>(samples.size());
-  state.counters["p50_us"] = Percentile(samples, 0.5);
-  state.counters["p99_us"] = Percentile(samples, 0.99);
+  state.counters["p50_us"] = ClaimFramePercentile(samples, 0.5);
+  state.counters["p99_us"] = ClaimFramePercentile(samples, 0.99);
   state.counters["max_us"] = samples.back();
 }
 
 // The reel from the ad's payment to the close: the strip's run, the "x" text, shake and count.
 void BM_ReelSpinFrame(benchmark::State& state) {
-  TimeAnimation(
+  TimeClaimAnimation(
       state, "UI_MultiplicityReward",
       [] {
         GameUtil::OpenRewardWindow(RewardType::Gold, 100, RewardSource::DrawBox, 4,
@@ -180,7 +180,7 @@ BENCHMARK(BM_ReelSpinFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMi
 
 // The fragment popup from the payment to the close: the "x" text, the counter's slide, the flight.
 void BM_FragmentFlightFrame(benchmark::State& state) {
-  TimeAnimation(
+  TimeClaimAnimation(
       state, "UI_GetReward",
       [] {
         GameUtil::OpenRewardWindow(RewardType::Macbook, 2, RewardSource::Giveaways, 0);

@@ -6,14 +6,14 @@
 
 namespace {
 
-std::vector<int> ShownRates(const std::vector<int>& rates, int rate) {
+std::vector<int> ReelShownRates(const std::vector<int>& rates, int rate) {
   std::vector<int> shown(MultiplicityReel::kRateCount, rate);
   const size_t given = std::min(rates.size(), shown.size());
   std::copy_n(rates.begin(), given, shown.begin());
   return shown;
 }
 
-std::vector<int> RefilledBag(const std::vector<int>& shown, int rate, bool leaveOutRate) {
+std::vector<int> ReelRefilledBag(const std::vector<int>& shown, int rate, bool leaveOutRate) {
   std::vector<int> bag;
   for (int entry : shown)
     if (!leaveOutRate || entry != rate) bag.push_back(entry);
@@ -24,7 +24,7 @@ std::vector<int> RefilledBag(const std::vector<int>& shown, int rate, bool leave
 
 std::vector<int> MultiplicityReel::CellRates(const std::vector<int>& rates, int rate,
                                              engine::Random& random) {
-  const std::vector<int> shown = ShownRates(rates, rate);
+  const std::vector<int> shown = ReelShownRates(rates, rate);
   std::vector<int> cells(kCellCount, rate);
   cells[0] = shown[1];
   cells[1] = shown[2];
@@ -34,7 +34,7 @@ std::vector<int> MultiplicityReel::CellRates(const std::vector<int>& rates, int 
   std::vector<int> bag;
   for (int cell = kFirstDrawnCell; cell < kCellCount; ++cell) {
     if (cell == kStopCell) continue;
-    if (bag.empty()) bag = RefilledBag(shown, rate, cell == kLastBagCell);
+    if (bag.empty()) bag = ReelRefilledBag(shown, rate, cell == kLastBagCell);
     // Every shown multiplier equal to the outcome leaves the last bag empty.
     if (bag.empty()) continue;
     const int pick = random.Range(0, static_cast<int>(bag.size()));

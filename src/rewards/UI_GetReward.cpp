@@ -25,8 +25,8 @@
 
 namespace {
 
-// Hidden while the fragments fly; the first is the halo behind the picture.
-constexpr const char* kGetRewardFlightHidden[] = {"Panel/IconBg", "Panel/TitleRibbon"};
+// Hidden while the fragments fly; the first is the halo behind the picture, then the panel's face.
+constexpr const char* kGetRewardFlightHidden[] = {"Panel/IconBg", "Panel/Face"};
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void UI_GetReward::FindParts() {
   mRewardNameText = FindChild<engine::Text>(root, "Panel/Name");
   mClaimButton = FindChild<engine::Button>(root, "Panel/ClaimButton");
   mCloseButton = FindChild<engine::Button>(root, "Panel/CloseButton");
-  mTitle = root.Find("Panel/Title");
+  mTitle = root.Find("Panel/Face/Title");
   mLight = root.Find("Panel/Light");
   if (engine::GameObject* icon = root.Find("Panel/ClaimButton/AdIcon"))
     mAdIcon = &icon->transform();

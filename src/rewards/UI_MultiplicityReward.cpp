@@ -105,7 +105,8 @@ void UI_MultiplicityReward::FillReel() {
   const std::vector<int> rates =
       MultiplicityReel::CellRates(mData.Rates, mData.Rate, engine::Engine::Current().random());
   if (static_cast<int>(mData.Rates.size()) < RATE_COUNT)
-    LogUtil::Error("多倍奖励倍率不足: " + std::to_string(mData.Rates.size()));
+    LogUtil::Error("UI_MultiplicityReward: the reel needs " + std::to_string(RATE_COUNT) +
+                   " multipliers, got " + std::to_string(mData.Rates.size()));
   for (size_t i = 0; i < mTexts.size() && i < rates.size(); ++i)
     mTexts[i]->SetText(MultiplicityReel::CellText(rates[i]));
 }

@@ -64,7 +64,7 @@ TEST_P(ClaimPopupsShotsTest, ThePrizeFragmentOfferAndItsFlight) {
   StartPastTheGuide();
   GameUtil::OpenRewardWindow(RewardType::SamsungPhone, 3, RewardSource::Giveaways, 0);
   game_.Advance(0.7);
-  ExpectLocalised("UI_GetReward/Panel/Title", "congratulations");
+  ExpectLocalised("UI_GetReward/Panel/Face/Title", "congratulations");
   ExpectLocalised("UI_GetReward/Panel/Name", "reward_name_SamsungPhone");
   ExpectLocalised("UI_GetReward/Panel/ClaimButton/Text", "more_claim", {"X2~X5"});
   ExpectLocalised("UI_GetReward/Panel/CloseButton/Text", "claim");

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string kPopup = "UI_GetKey";
+const std::string kKeyPopup = "UI_GetKey";
 
 class GetKeyTest : public ClaimPopupTest {
  protected:
@@ -27,30 +27,30 @@ class GetKeyTest : public ClaimPopupTest {
     PassPopIn();
   }
   void ExpectAdOffer(bool needAd) {
-    EXPECT_EQ(game_.Text(kPopup + "/Panel/Btn/Text"),
+    EXPECT_EQ(game_.Text(kKeyPopup + "/Panel/Btn/Text"),
               MainController::GetText(needAd ? LanguageEnum::free : LanguageEnum::claim));
-    EXPECT_EQ(game_.IsActive(kPopup + "/Panel/Btn/AdIcon"), needAd);
-    EXPECT_EQ(game_.IsActive(kPopup + "/Panel/CloseBtn"), needAd);
+    EXPECT_EQ(game_.IsActive(kKeyPopup + "/Panel/Btn/AdIcon"), needAd);
+    EXPECT_EQ(game_.IsActive(kKeyPopup + "/Panel/CloseBtn"), needAd);
   }
 };
 
 TEST_F(GetKeyTest, AFreeOfferAddsItsKeysAndCloses) {
   Open(2, 0);
-  ASSERT_TRUE(Shown(kPopup));
-  EXPECT_EQ(game_.Text(kPopup + "/Panel/Num"), "+2");
+  ASSERT_TRUE(Shown(kKeyPopup));
+  EXPECT_EQ(game_.Text(kKeyPopup + "/Panel/Num"), "+2");
   ExpectAdOffer(false);
   EXPECT_TRUE(SdkServices::Current().ads().bannerCreated());
-  game_.Tap(kPopup + "/Panel/Btn");
+  game_.Tap(kKeyPopup + "/Panel/Btn");
   EXPECT_EQ(Balance(RewardType::Key), 2);
   game_.Advance(1);
-  EXPECT_FALSE(Shown(kPopup));
+  EXPECT_FALSE(Shown(kKeyPopup));
   EXPECT_FALSE(AdAskedFor("获得更多钥匙,Wheel"));
 }
 
 TEST_F(GetKeyTest, AnOfferForAnAdAddsTheKeysOnceTheAdPays) {
   Open(1, -1);
   ExpectAdOffer(true);
-  game_.Tap(kPopup + "/Panel/Btn");
+  game_.Tap(kKeyPopup + "/Panel/Btn");
   game_.Frames(2);
   EXPECT_EQ(Balance(RewardType::Key), 0) << "not before the ad";
   ASSERT_TRUE(SdkServices::Current().ads().FinishShowing());
@@ -58,29 +58,29 @@ TEST_F(GetKeyTest, AnOfferForAnAdAddsTheKeysOnceTheAdPays) {
   EXPECT_TRUE(AdAskedFor("获得更多钥匙,Wheel"));
   EXPECT_EQ(Balance(RewardType::Key), 1);
   game_.Advance(1);
-  EXPECT_FALSE(Shown(kPopup));
+  EXPECT_FALSE(Shown(kKeyPopup));
 }
 
 TEST_F(GetKeyTest, WithoutAnyAdThePopupClosesWithoutKeys) {
   SdkServices::Current().ads().SetInventory(SdkSettings::Inventory::kFail,
                                             SdkSettings::Inventory::kFail);
   Open(1, -1);
-  game_.Tap(kPopup + "/Panel/Btn");
+  game_.Tap(kKeyPopup + "/Panel/Btn");
   game_.Advance(AdShowHelper::kRewardedWaitSeconds + 1);
-  EXPECT_FALSE(Shown(kPopup));
+  EXPECT_FALSE(Shown(kKeyPopup));
   EXPECT_EQ(Balance(RewardType::Key), 0);
 }
 
 TEST_F(GetKeyTest, AnAdClosedEarlyOrTheCloseButtonGivesNoKeys) {
   Open(1, -1);
-  game_.Tap(kPopup + "/Panel/Btn");
+  game_.Tap(kKeyPopup + "/Panel/Btn");
   game_.Frames(2);
   ASSERT_TRUE(SdkServices::Current().ads().CloseShowing());
   game_.Advance(1);
-  EXPECT_TRUE(Shown(kPopup)) << "the offer stays";
-  game_.Tap(kPopup + "/Panel/CloseBtn");
+  EXPECT_TRUE(Shown(kKeyPopup)) << "the offer stays";
+  game_.Tap(kKeyPopup + "/Panel/CloseBtn");
   game_.Advance(1);
-  EXPECT_FALSE(Shown(kPopup));
+  EXPECT_FALSE(Shown(kKeyPopup));
   EXPECT_EQ(Balance(RewardType::Key), 0);
 }
 
@@ -88,9 +88,9 @@ TEST_F(GetKeyTest, APlayerHoldingThreeKeysGetsNoMore) {
   StartGame();
   MainController::UserData()->Key = 3;
   Open(1, 0);
-  game_.Tap(kPopup + "/Panel/Btn");
+  game_.Tap(kKeyPopup + "/Panel/Btn");
   game_.Advance(1);
-  EXPECT_FALSE(Shown(kPopup));
+  EXPECT_FALSE(Shown(kKeyPopup));
   EXPECT_EQ(Balance(RewardType::Key), 3);
 }
 
@@ -105,16 +105,16 @@ TEST_F(GetKeyTest, TheChipGamesKeyButtonOffersAKeyForAnAd) {
   game_.Tap("UI_Game_Merge/Top/score/key");
   game_.Frames(1);
   PassPopIn();
-  ASSERT_TRUE(Shown(kPopup));
-  EXPECT_EQ(game_.Text(kPopup + "/Panel/Num"), "+1");
+  ASSERT_TRUE(Shown(kKeyPopup));
+  EXPECT_EQ(game_.Text(kKeyPopup + "/Panel/Num"), "+1");
   ExpectAdOffer(true);
-  game_.Tap(kPopup + "/Panel/Btn");
+  game_.Tap(kKeyPopup + "/Panel/Btn");
   game_.Frames(2);
   ASSERT_TRUE(SdkServices::Current().ads().FinishShowing());
   game_.Advance(2);
   EXPECT_TRUE(AdAskedFor("获得更多钥匙,GamePlay"));
   EXPECT_EQ(Balance(RewardType::Key), 1);
-  EXPECT_FALSE(Shown(kPopup));
+  EXPECT_FALSE(Shown(kKeyPopup));
   EXPECT_TRUE(game_.IsActive("UI_Game_Merge/Top/score/key/imgKey0/imgKeyS"));
   EXPECT_FALSE(game_.IsActive("UI_Game_Merge/Top/score/key/imgKey1/imgKeyS"));
 }

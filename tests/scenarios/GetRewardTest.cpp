@@ -22,9 +22,9 @@
 
 namespace {
 
-const std::string kPopup = "UI_GetReward";
+const std::string kFragmentPopup = "UI_GetReward";
 // The multiplier's pop, the counter's slide and the flight.
-constexpr double kCollectSeconds = 0.58 + 0.5 + 0.3;
+constexpr double kFragmentCollectSeconds = 0.58 + 0.5 + 0.3;
 
 class GetRewardTest : public ClaimPopupTest {
  protected:
@@ -36,7 +36,7 @@ class GetRewardTest : public ClaimPopupTest {
     GameUtil::OpenRewardWindow(type, num, from, 0);
     game_.Frames(1);
     PassPopIn();
-    return dynamic_cast<UI_GetReward*>(UIManager::Instance().GetLoadedWindow(kPopup));
+    return dynamic_cast<UI_GetReward*>(UIManager::Instance().GetLoadedWindow(kFragmentPopup));
   }
   float CounterX(UI_GetReward& window) {
     return window.gameObject().Find("Fragment")->transform().anchoredPosition().x;
@@ -66,13 +66,13 @@ TEST_F(GetRewardTest, TheAdPaysTwoToFiveTimesWithWeightsFiftyThirtyFiveTenAndFiv
 TEST_F(GetRewardTest, AfterTheAdTheFragmentsFlyIntoTheCounterAndThePopupCloses) {
   UI_GetReward* window = Open(RewardType::Macbook, 3);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(game_.Text(kPopup + "/Panel/Name"),
+  EXPECT_EQ(game_.Text(kFragmentPopup + "/Panel/Name"),
             MainController::GetTextByName("reward_name_Macbook"));
-  EXPECT_EQ(game_.Text(kPopup + "/Panel/ClaimButton/Text"),
+  EXPECT_EQ(game_.Text(kFragmentPopup + "/Panel/ClaimButton/Text"),
             MainController::GetText(LanguageEnum::more_claim, {"X2~X5"}));
   EXPECT_FLOAT_EQ(CounterX(*window), UI_GetReward::kCounterHiddenX);
   const engine::Vec2 iconAt = window->gameObject().Find("Panel/Icon")->transform().localPosition();
-  game_.Tap(kPopup + "/Panel/ClaimButton");
+  game_.Tap(kFragmentPopup + "/Panel/ClaimButton");
   game_.Frames(2);
   ASSERT_TRUE(SdkServices::Current().ads().FinishShowing());
   game_.Frames(1);
@@ -80,15 +80,15 @@ TEST_F(GetRewardTest, AfterTheAdTheFragmentsFlyIntoTheCounterAndThePopupCloses) 
   const int paid = Balance(RewardType::Macbook);
   ASSERT_TRUE(paid == 6 || paid == 9 || paid == 12 || paid == 15) << paid;
   EXPECT_EQ(boxClaims_, std::vector<int>{paid});
-  EXPECT_EQ(game_.Text(kPopup + "/Panel/RateText"), "x" + std::to_string(paid / 3));
-  EXPECT_EQ(game_.Text(kPopup + "/Fragment/Num"), std::to_string(paid) + "/100");
-  for (const char* part : {"Name", "ClaimButton", "CloseButton", "Title", "Light", "IconBg"})
-    EXPECT_FALSE(game_.IsActive(kPopup + "/Panel/" + part)) << part;
+  EXPECT_EQ(game_.Text(kFragmentPopup + "/Panel/RateText"), "x" + std::to_string(paid / 3));
+  EXPECT_EQ(game_.Text(kFragmentPopup + "/Fragment/Num"), std::to_string(paid) + "/100");
+  for (const char* part : {"Name", "ClaimButton", "CloseButton", "Face/Title", "Light", "IconBg"})
+    EXPECT_FALSE(game_.IsActive(kFragmentPopup + "/Panel/" + part)) << part;
 
-  game_.Advance(kCollectSeconds - 0.25);
+  game_.Advance(kFragmentCollectSeconds - 0.25);
   EXPECT_FLOAT_EQ(CounterX(*window), UI_GetReward::kCounterShownX) << "while the picture flies";
   game_.Advance(1);
-  EXPECT_FALSE(Shown(kPopup));
+  EXPECT_FALSE(Shown(kFragmentPopup));
   EXPECT_EQ(Balance(RewardType::Macbook), paid) << "paid once";
   EXPECT_FLOAT_EQ(CounterX(*window), UI_GetReward::kCounterHiddenX);
   const engine::Vec2 iconNow = window->gameObject().Find("Panel/Icon")->transform().localPosition();
@@ -100,7 +100,7 @@ TEST_F(GetRewardTest, DecliningPaysTheBaseOnceTheDueInterstitialHasEnded) {
   UI_GetReward* window = Open(RewardType::ChanelLipstick, 3, RewardSource::Giveaways);
   ASSERT_NE(window, nullptr);
   MakeInterstitialDue();
-  game_.Tap(kPopup + "/Panel/CloseButton");
+  game_.Tap(kFragmentPopup + "/Panel/CloseButton");
   game_.Frames(2);
   EXPECT_EQ(game_.session().State()["ads"]["showing"], "interstitial");
   EXPECT_EQ(Balance(RewardType::ChanelLipstick), 0);
@@ -108,11 +108,11 @@ TEST_F(GetRewardTest, DecliningPaysTheBaseOnceTheDueInterstitialHasEnded) {
   game_.Frames(2);
   EXPECT_TRUE(AdAskedFor("放弃实物碎片奖励,Giveaways"));
   EXPECT_EQ(Balance(RewardType::ChanelLipstick), 3);
-  EXPECT_EQ(game_.Text(kPopup + "/Fragment/Num"), "3/20");
-  EXPECT_FALSE(game_.IsActive(kPopup + "/Panel/RateText")) << "no multiplier to show";
+  EXPECT_EQ(game_.Text(kFragmentPopup + "/Fragment/Num"), "3/20");
+  EXPECT_FALSE(game_.IsActive(kFragmentPopup + "/Panel/RateText")) << "no multiplier to show";
   EXPECT_TRUE(boxClaims_.empty());
-  game_.Advance(kCollectSeconds);
-  EXPECT_FALSE(Shown(kPopup));
+  game_.Advance(kFragmentCollectSeconds);
+  EXPECT_FALSE(Shown(kFragmentPopup));
 }
 
 TEST_F(GetRewardTest, DecliningWhenTheDueInterstitialIsMissingClosesWithoutPaying) {
@@ -121,9 +121,9 @@ TEST_F(GetRewardTest, DecliningWhenTheDueInterstitialIsMissingClosesWithoutPayin
   UI_GetReward* window = Open(RewardType::SonyTV, 2);
   ASSERT_NE(window, nullptr);
   MakeInterstitialDue();
-  game_.Tap(kPopup + "/Panel/CloseButton");
+  game_.Tap(kFragmentPopup + "/Panel/CloseButton");
   game_.Advance(1);
-  EXPECT_FALSE(Shown(kPopup));
+  EXPECT_FALSE(Shown(kFragmentPopup));
   EXPECT_EQ(Balance(RewardType::SonyTV), 0);
   EXPECT_TRUE(boxClaims_.empty());
 }
@@ -132,22 +132,22 @@ TEST_F(GetRewardTest, WithoutAnyAdThePopupClosesWithoutPaying) {
   SdkServices::Current().ads().SetInventory(SdkSettings::Inventory::kFail,
                                             SdkSettings::Inventory::kFail);
   ASSERT_NE(Open(RewardType::iPad, 2), nullptr);
-  game_.Tap(kPopup + "/Panel/ClaimButton");
+  game_.Tap(kFragmentPopup + "/Panel/ClaimButton");
   game_.Advance(AdShowHelper::kRewardedWaitSeconds + 1);
-  EXPECT_FALSE(Shown(kPopup));
+  EXPECT_FALSE(Shown(kFragmentPopup));
   EXPECT_EQ(Balance(RewardType::iPad), 0);
 }
 
 TEST_F(GetRewardTest, AnAdClosedEarlyPaysNothingAndLeavesTheChoice) {
   ASSERT_NE(Open(RewardType::iPad, 2), nullptr);
-  game_.Tap(kPopup + "/Panel/ClaimButton");
+  game_.Tap(kFragmentPopup + "/Panel/ClaimButton");
   game_.Frames(2);
   ASSERT_TRUE(SdkServices::Current().ads().CloseShowing());
   game_.Advance(1);
-  EXPECT_TRUE(Shown(kPopup));
+  EXPECT_TRUE(Shown(kFragmentPopup));
   EXPECT_EQ(Balance(RewardType::iPad), 0);
-  EXPECT_TRUE(game_.IsActive(kPopup + "/Panel/ClaimButton"));
-  EXPECT_TRUE(game_.IsActive(kPopup + "/Panel/CloseButton"));
+  EXPECT_TRUE(game_.IsActive(kFragmentPopup + "/Panel/ClaimButton"));
+  EXPECT_TRUE(game_.IsActive(kFragmentPopup + "/Panel/CloseButton"));
 }
 
 // In pack A no interstitial is due: declining pays at once.
@@ -161,10 +161,10 @@ TEST_F(GetRewardPackATest, APrizeFromTheWheelAsksForAReviewAsItClosesOneFromTheG
     ASSERT_NE(Open(RewardType::Switch, 1, c.from), nullptr);
     ASSERT_FALSE(MainController::IsPackB());
     const int before = Balance(RewardType::Switch);
-    game_.Tap(kPopup + "/Panel/CloseButton");
+    game_.Tap(kFragmentPopup + "/Panel/CloseButton");
     EXPECT_EQ(Balance(RewardType::Switch), before + 1);
-    game_.Advance(kCollectSeconds + 0.5);
-    EXPECT_FALSE(Shown(kPopup));
+    game_.Advance(kFragmentCollectSeconds + 0.5);
+    EXPECT_FALSE(Shown(kFragmentPopup));
     EXPECT_EQ(game_.IsActive(MainController::kRateWindow), c.asksForReview);
     game_.Restart();
   }

@@ -11,12 +11,12 @@
 
 namespace {
 
-std::vector<int> Sorted(std::vector<int> values) {
+std::vector<int> ReelSorted(std::vector<int> values) {
   std::sort(values.begin(), values.end());
   return values;
 }
 
-std::vector<int> Cells(const std::vector<int>& cells, std::initializer_list<int> indexes) {
+std::vector<int> ReelCells(const std::vector<int>& cells, std::initializer_list<int> indexes) {
   std::vector<int> picked;
   for (int i : indexes) picked.push_back(cells[static_cast<size_t>(i)]);
   return picked;
@@ -29,16 +29,16 @@ TEST(MultiplicityReelTest, TheStartShowsTheListAroundTheHiddenOutcomeAndTheStopS
       engine::Random random(seed);
       const std::vector<int> cells = MultiplicityReel::CellRates(rates, rate, random);
       ASSERT_EQ(cells.size(), 30u);
-      EXPECT_EQ(Cells(cells, {0, 1, 2, 3, 4}),
+      EXPECT_EQ(ReelCells(cells, {0, 1, 2, 3, 4}),
                 (std::vector<int>{3, 4, MultiplicityReel::kHiddenRate, 5, 10}));
       EXPECT_EQ(cells[27], rate);
       for (int bag = 5; bag < 25; bag += 5)
-        EXPECT_EQ(Sorted(Cells(cells, {bag, bag + 1, bag + 2, bag + 3, bag + 4})), rates)
+        EXPECT_EQ(ReelSorted(ReelCells(cells, {bag, bag + 1, bag + 2, bag + 3, bag + 4})), rates)
             << "the bag from cell " << bag << " with seed " << seed;
       std::vector<int> others;
       std::copy_if(rates.begin(), rates.end(), std::back_inserter(others),
                    [rate](int r) { return r != rate; });
-      EXPECT_EQ(Sorted(Cells(cells, {25, 26, 28, 29})), others) << "seed " << seed;
+      EXPECT_EQ(ReelSorted(ReelCells(cells, {25, 26, 28, 29})), others) << "seed " << seed;
     }
   }
 }
@@ -49,7 +49,7 @@ TEST(MultiplicityReelTest, TheBagsAreShuffled) {
   for (uint64_t seed = 1; seed <= 10; ++seed) {
     engine::Random random(seed);
     const std::vector<int> cells = MultiplicityReel::CellRates(rates, 4, random);
-    orders.push_back(Cells(cells, {5, 6, 7, 8, 9}));
+    orders.push_back(ReelCells(cells, {5, 6, 7, 8, 9}));
   }
   std::sort(orders.begin(), orders.end());
   EXPECT_GT(std::unique(orders.begin(), orders.end()) - orders.begin(), 5);
@@ -72,7 +72,7 @@ TEST(MultiplicityReelTest, ShortLongAndRepeatedListsStillFillEveryCell) {
     engine::Random random(7);
     const std::vector<int> cells = MultiplicityReel::CellRates(c.rates, c.rate, random);
     ASSERT_EQ(cells.size(), 30u);
-    EXPECT_EQ(Cells(cells, {0, 1, 3, 4}), c.start) << c.rate;
+    EXPECT_EQ(ReelCells(cells, {0, 1, 3, 4}), c.start) << c.rate;
     EXPECT_EQ(cells[27], c.rate);
     for (size_t i = 0; i < cells.size(); ++i) {
       if (i != MultiplicityReel::kPointerCell) {
