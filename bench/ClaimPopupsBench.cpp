@@ -130,27 +130,37 @@ double ClaimFramePercentile(const std::vector<double>& sorted, double fraction) 
   return sorted[at];
 }
 
-// Times every frame of `animate`'s animation (`frames` long) again and again until `total`
-// frames were timed; the counters are the spread of one frame, in microseconds.
+// Opens the popup with `open`; when there is a `play` step, lets the pop-in (and its fireworks'
+// start) run untimed for kClaimPopInFrames and runs `play`. Then times the next `frames` frames,
+// again and again until kClaimTimedFrames were timed; the counters are the spread of one frame,
+// in microseconds.
+constexpr int kClaimPopInFrames = 30;
+constexpr size_t kClaimTimedFrames = 6000;
+
 void TimeClaimAnimation(benchmark::State& state, const std::string& className,
-                        const std::function<void()>& animate, int frames) {
-  constexpr size_t kTimedFrames = 6000;
+                        const std::function<void()>& open, const std::function<void()>& play,
+                        int frames) {
   ClaimBenchGame game;
   if (!game.ready()) {
     state.SkipWithError("the chip game window did not open");
     return;
   }
   std::vector<double> samples;
-  samples.reserve(kTimedFrames + static_cast<size_t>(frames));
+  samples.reserve(kClaimTimedFrames + static_cast<size_t>(frames));
   for (auto _ : state) {
-    while (samples.size() < kTimedFrames) {
-      animate();
+    while (samples.size() < kClaimTimedFrames) {
+      open();
       if (!UIManager::Instance().IsLoaded(className)) {
         state.SkipWithError("the popup did not open");
         return;
       }
+      if (play) {
+        game.Frames(kClaimPopInFrames);
+        play();
+      }
       for (int frame = 0; frame < frames; ++frame) samples.push_back(game.TimedFrame());
-      game.Frames(60);
+      game.Frames(120);
+      game.Destroy(className);
     }
     double total = 0;
     for (double sample : samples) total += sample;
@@ -163,16 +173,22 @@ void TimeClaimAnimation(benchmark::State& state, const std::string& className,
   state.counters["max_us"] = samples.back();
 }
 
+void OpenGoldReel() {
+  GameUtil::OpenRewardWindow(RewardType::Gold, 100, RewardSource::DrawBox, 4, {2, 3, 4, 5, 10});
+}
+
+void OpenPrizeFragments() {
+  GameUtil::OpenRewardWindow(RewardType::Macbook, 2, RewardSource::Giveaways, 0);
+}
+
 // The reel from the ad's payment to the close: the strip's run, the "x" text, shake and count.
 void BM_ReelSpinFrame(benchmark::State& state) {
   TimeClaimAnimation(
-      state, "UI_MultiplicityReward",
+      state, "UI_MultiplicityReward", OpenGoldReel,
       [] {
-        GameUtil::OpenRewardWindow(RewardType::Gold, 100, RewardSource::DrawBox, 4,
-                                   {2, 3, 4, 5, 10});
-        auto* window = dynamic_cast<UI_MultiplicityReward*>(
-            UIManager::Instance().GetLoadedWindow("UI_MultiplicityReward"));
-        if (window) window->Spin();
+        if (auto* window = dynamic_cast<UI_MultiplicityReward*>(
+                UIManager::Instance().GetLoadedWindow("UI_MultiplicityReward")))
+          window->Spin();
       },
       5 * 60);
 }
@@ -181,15 +197,21 @@ BENCHMARK(BM_ReelSpinFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMi
 // The fragment popup from the payment to the close: the "x" text, the counter's slide, the flight.
 void BM_FragmentFlightFrame(benchmark::State& state) {
   TimeClaimAnimation(
-      state, "UI_GetReward",
+      state, "UI_GetReward", OpenPrizeFragments,
       [] {
-        GameUtil::OpenRewardWindow(RewardType::Macbook, 2, RewardSource::Giveaways, 0);
-        auto* window =
-            dynamic_cast<UI_GetReward*>(UIManager::Instance().GetLoadedWindow("UI_GetReward"));
-        if (window) window->Collect(3);
+        if (auto* window =
+                dynamic_cast<UI_GetReward*>(UIManager::Instance().GetLoadedWindow("UI_GetReward")))
+          window->Collect(3);
       },
       2 * 60);
 }
 BENCHMARK(BM_FragmentFlightFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The first frames of a freshly built reel popup: its pop-in animation, the fireworks starting and
+// every text drawn for the first time.
+void BM_ReelPopInFrame(benchmark::State& state) {
+  TimeClaimAnimation(state, "UI_MultiplicityReward", OpenGoldReel, nullptr, kClaimPopInFrames);
+}
+BENCHMARK(BM_ReelPopInFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
