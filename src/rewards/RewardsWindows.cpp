@@ -3,10 +3,12 @@
 #include "core/windows/WindowClasses.h"
 #include "rewards/DailyTaskManager.h"
 #include "rewards/GiftBallon.h"
+#include "rewards/GiveawaysWipe.h"
 #include "rewards/UI_DailyTask.h"
 #include "rewards/UI_GetKey.h"
 #include "rewards/UI_GetReward.h"
 #include "rewards/UI_GiftBox.h"
+#include "rewards/UI_Giveaways.h"
 #include "rewards/UI_MultiplicityReward.h"
 
 void RewardsWindows::Register() {
@@ -17,4 +19,6 @@ void RewardsWindows::Register() {
   DailyTaskManager::Instance().StartCounting();
   WindowClasses::Register<UI_GiftBox>();
   GiftBallon::Install();
+  WindowClasses::Register<UI_Giveaways>();
+  GiveawaysWipe::Start();
 }

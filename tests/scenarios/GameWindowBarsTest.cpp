@@ -113,13 +113,16 @@ TEST_F(GameWindowBarsPackBTest, PackBShowsTheEntriesAndEachOpensItsWindow) {
     const char* window;
   };
   const Case cases[] = {
-      {"Top/Panel/Gold", "UI_GoldCashOut"},       {"Top/Panel/Cash", "UI_NewPlayerActive"},
-      {"Top/Panel/Amazon", "UI_AmazonCashOut"},   {"bottom/btnNode/shop", "UI_NewPlayerActive"},
-      {"bottom/btnNode/cashOut", "UI_Giveaways"}, {"bottom/btnNode/fbBtn", "UI_GetCashFB"},
+      {"Top/Panel/Gold", "UI_GoldCashOut"},     {"Top/Panel/Cash", "UI_NewPlayerActive"},
+      {"Top/Panel/Amazon", "UI_AmazonCashOut"}, {"bottom/btnNode/shop", "UI_NewPlayerActive"},
+      {"bottom/btnNode/fbBtn", "UI_GetCashFB"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Opens(c.part), std::vector<std::string>{c.window}) << c.part;
   ChipGameTest::Shot(kBarsShotDir, "bars_pack_b.png");
+  // The giveaways page exists, and covers the screen once open.
+  EXPECT_TRUE(Opens("bottom/btnNode/cashOut").empty());
+  EXPECT_TRUE(game_.IsActive("UI_Giveaways"));
 }
 
 // The cash and PayPal buttons open the new player's activity while it runs: until its end time,
