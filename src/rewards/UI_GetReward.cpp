@@ -37,7 +37,6 @@ void UI_GetReward::OnInit() {
   BindButtons();
   if (auto* label = FindChild<LanguageLabel>(gameObject(), "Panel/ClaimButton/Text"))
     label->SetParams({kAdRange});
-  if (mAdIcon && mAdText) GameUtil::LayoutIconAndText(*mAdIcon, *mAdText, kAdIconGap);
 }
 
 void UI_GetReward::FindParts() {
@@ -95,10 +94,17 @@ void UI_GetReward::OnShow(const std::any& msg) {
   if (sprite) mRewardImage->SetSprite(sprite);
   if (sprite && mFragmenImage) mFragmenImage->SetSprite(sprite);
   if (!mNeedHide.empty()) mNeedHide.front()->transform().SetLocalPosition(icon.localPosition());
-  OnLanguageChange();
+  ShowRewardName();
 }
 
+// Also run once the window is made. The ad label's width changes with the language, so the icon
+// beside it is placed again.
 void UI_GetReward::OnLanguageChange() {
+  ShowRewardName();
+  if (mAdIcon && mAdText) GameUtil::LayoutIconAndText(*mAdIcon, *mAdText, kAdIconGap);
+}
+
+void UI_GetReward::ShowRewardName() {
   if (mRewardNameText) mRewardNameText->SetText(GameUtil::GetRewardName(mData.RewardType));
 }
 

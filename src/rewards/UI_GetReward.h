@@ -60,6 +60,7 @@ class UI_GetReward : public UIWindowBase {
   void FindParts();
   void BindButtons();
   void StartGlow();
+  void ShowRewardName();
   void ShowCounter();
   void HideForFlight();
   void FlyIntoCounter(int rate);
