@@ -224,6 +224,20 @@ TEST_F(GiftBallonTest, ABalloonPaysThroughItsClaimPopupAndThenOpensTheGiveawaysP
   }
 }
 
+TEST_F(GiftBallonTest, AKeyBalloonPaysItsKeysThroughTheKeyPopup) {
+  OpenLaterGame();
+  ShowNextBalloonHalfWay();
+  SetBalances(100000, 0, 500);  // only the key row is left to win
+  TapGift();
+  game_.Advance(1);
+  ASSERT_TRUE(game_.IsActive("UI_GetKey"));
+  game_.Tap("UI_GetKey/Panel/Btn");
+  game_.Advance(2);
+  EXPECT_EQ(Data().Key, 2);
+  EXPECT_FALSE(game_.IsActive("UI_GetKey"));
+  EXPECT_EQ(StandInWindows::CountOpenings("UI_Giveaways"), 1) << "once the keys are claimed";
+}
+
 TEST_F(GiftBallonTest, TheCashLookOpensTheBigWin) {
   OpenLaterGame();
   GiftBallon::ShowBalloon();
