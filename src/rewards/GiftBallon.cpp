@@ -97,9 +97,15 @@ void GiftBallon::StartCrossing() {
 
 // Left to right across the game screen, bobbing up and down on the way.
 void GiftBallon::PlaceOnPath(float progress) {
-  const float x = kStartX + (kEndX - kStartX) * progress;
+  const float half = CrossingHalfWidth();
+  const float x = -half + 2.f * half * progress;
   const float bob = std::sin(2.f * std::numbers::pi_v<float> * kBobsPerCrossing * progress);
   mPath->transform().SetAnchoredPosition({x, kBaseY + kBobHeight * bob});
+}
+
+// From just beyond the left edge of the screen to just beyond its right edge, whatever its width.
+float GiftBallon::CrossingHalfWidth() const {
+  return (transform().size().x + mPath->transform().size().x) / 2.f;
 }
 
 void GiftBallon::Hide() {

@@ -23,8 +23,6 @@ class GiftBallon : public engine::Component {
   static constexpr const char* kGiveawaysWindow = "UI_Giveaways";
   static constexpr int kBalloonEvery = 4;
   static constexpr float kCrossSeconds = 12.f;
-  static constexpr float kStartX = -720.f;
-  static constexpr float kEndX = 720.f;
   static constexpr float kBaseY = 260.f;
   static constexpr float kBobHeight = 70.f;
   static constexpr float kBobsPerCrossing = 3.f;
@@ -56,6 +54,7 @@ class GiftBallon : public engine::Component {
   void Setup();
   void StartCrossing();
   void PlaceOnPath(float progress);
+  float CrossingHalfWidth() const;
   void Hide();
 
   engine::GameObject* mPath = nullptr;

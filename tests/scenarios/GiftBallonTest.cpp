@@ -5,6 +5,7 @@
 // left to win goes without opening anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <set>
 #include <string>
@@ -135,15 +136,22 @@ TEST_F(GiftBallonTest, ThePackBGameShowsTheGiftOverItsScreenOnceAMinuteCrossingF
   EXPECT_TRUE(gift.IsBallon);
 
   engine::RectTransform& path = gift.gameObject().Find("ballon_path")->transform();
+  const float screenHalf = gift.transform().size().x / 2;
   const float early = path.anchoredPosition().x;
+  EXPECT_LT(early, -screenHalf) << "coming in from beyond the left edge";
   game_.Advance(GiftBallon::kCrossSeconds / 2);
   const float halfWay = path.anchoredPosition().x;
   EXPECT_GT(halfWay, early);
-  EXPECT_NEAR(halfWay, (GiftBallon::kStartX + GiftBallon::kEndX) / 2, 150);
-  game_.Advance(GiftBallon::kCrossSeconds / 2);
+  EXPECT_NEAR(halfWay, 0, 150) << "mid-screen half-way";
+  float furthest = halfWay;
+  for (int frame = 0; frame < 60 * GiftBallon::kCrossSeconds && GiftShown(); ++frame) {
+    furthest = std::max(furthest, path.anchoredPosition().x);
+    game_.Frames(1);
+  }
+  EXPECT_GT(furthest, screenHalf) << "leaving beyond the right edge";
   EXPECT_FALSE(GiftShown()) << "gone once across";
 
-  game_.Advance(MainController::kBalloonSeconds - GiftBallon::kCrossSeconds);
+  game_.Advance(MainController::kBalloonSeconds - GiftBallon::kCrossSeconds + 1);
   EXPECT_TRUE(GiftShown());
   EXPECT_FALSE(gift.IsBallon) << "the second gift carries the cash look";
 }

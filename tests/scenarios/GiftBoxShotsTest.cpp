@@ -1,6 +1,7 @@
-// Pictures of the gift boxes of pack B in English and Thai (the boxes face up, the reward panel,
-// the bar after a box, the boxes face down) and of the gift balloon and its cash look over the
-// game, each with its texts checked to be the language's own before it is taken.
+// Pictures of the gift boxes of pack B in English and Thai, and in English on a tall phone and a
+// tablet (the boxes face up, the reward panel, the bar after a box, the boxes face down) and of
+// the gift balloon and its cash look over the game, each with its texts checked to be the
+// language's own before it is taken.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,15 +17,23 @@ namespace {
 constexpr const char* kGiftBoxShots = "/tmp/gift-box-shots";
 const std::string kMain = "UI_GiftBox/Panel/MainPanel";
 
-class GiftBoxShotsTest : public ChipGameTest, public ::testing::WithParamInterface<const char*> {
+struct GiftBoxScreen {
+  const char* name;
+  const char* language;
+  int width;
+  int height;
+};
+
+class GiftBoxShotsTest : public ChipGameTest, public ::testing::WithParamInterface<GiftBoxScreen> {
  protected:
-  GiftBoxShotsTest() : ChipGameTest("Non-organic", GetParam()) {}
+  GiftBoxShotsTest()
+      : ChipGameTest("Non-organic", GetParam().language, GetParam().width, GetParam().height) {}
 
   void ExpectLocalised(const std::string& path, const char* key) {
     EXPECT_EQ(game_.Text(path), MainController::GetTextByName(key)) << path;
   }
   void Shot(const std::string& name) {
-    ChipGameTest::Shot(kGiftBoxShots, std::string(GetParam()) + "_" + name);
+    ChipGameTest::Shot(kGiftBoxShots, std::string(GetParam().name) + "_" + name);
   }
 };
 
@@ -73,7 +82,11 @@ TEST_P(GiftBoxShotsTest, TheBoxesTheirRewardsAndTheBalloon) {
   Shot("balloon_cash.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GiftBoxShotsTest, ::testing::Values("en", "th"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Screens, GiftBoxShotsTest,
+                         ::testing::Values(GiftBoxScreen{"en", "en", 540, 960},
+                                           GiftBoxScreen{"th", "th", 540, 960},
+                                           GiftBoxScreen{"en_tall", "en", 540, 1200},
+                                           GiftBoxScreen{"en_tablet", "en", 1200, 1600}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
