@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "core/windows/AutoGetArgs.h"
 #include "core/windows/UIWindowBase.h"
 #include "engine/anim/Sequence.h"
-#include "merge/AutoGetArgs.h"
 
 namespace engine {
 class CanvasGroup;

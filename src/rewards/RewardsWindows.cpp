@@ -10,6 +10,7 @@
 #include "rewards/UI_GiftBox.h"
 #include "rewards/UI_Giveaways.h"
 #include "rewards/UI_MultiplicityReward.h"
+#include "rewards/UI_Wheel.h"
 
 void RewardsWindows::Register() {
   WindowClasses::Register<UI_MultiplicityReward>();
@@ -21,4 +22,5 @@ void RewardsWindows::Register() {
   GiftBallon::Install();
   WindowClasses::Register<UI_Giveaways>();
   GiveawaysWipe::Start();
+  WindowClasses::Register<UI_Wheel>();
 }

@@ -8,8 +8,8 @@
 #include "core/controller/MainController.h"
 #include "core/save/SaveManager.h"
 #include "core/text/MoneyFormat.h"
+#include "core/windows/AutoGetArgs.h"
 #include "engine/ui/CanvasGroup.h"
-#include "merge/AutoGetArgs.h"
 #include "merge/UI_AutoGet.h"
 #include "support/ChipGameTest.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/controller/MainController.h"
 #include "core/save/GameData.h"
-#include "merge/AutoGetArgs.h"
+#include "core/windows/AutoGetArgs.h"
 #include "merge/UI_AutoGet.h"
 #include "merge/UI_BigWin.h"
 #include "support/ChipGameTest.h"

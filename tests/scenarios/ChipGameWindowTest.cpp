@@ -308,8 +308,14 @@ TEST_F(ChipGameWindowTest, EveryMoveOfARunEndsWithTheViewsOnTheRulesBoard) {
       const CellSwipe s = PickSwipe(window.board(), random);
       ASSERT_TRUE(Swipe(s.col, s.row, kDirs[s.dir])["ok"]);
       points += window.lastMove().points;
-      for (int i = 0; i < 600 && !window.IsAtRest(); ++i) game_.Frames(1);
+      // The wheel of a level-9 merge holds the move's end until it closes, and the wheel of a
+      // score step opens at the move's end.
+      for (int i = 0; i < 600 && !window.IsAtRest(); ++i) {
+        game_.Frames(1);
+        if (game_.IsActive("UI_Wheel")) UIManager::Instance().CloseWindow("UI_Wheel");
+      }
       ASSERT_TRUE(window.IsAtRest());
+      if (game_.IsActive("UI_Wheel")) UIManager::Instance().CloseWindow("UI_Wheel");
       game_.Advance(0.25);  // the failure shake
       ExpectViewsMatchTheRules(window);
       if (HasFailure()) return;

@@ -57,6 +57,12 @@ class MoveRewardsTest : public ChipGameTest {
     return static_cast<int>(std::count(missing.begin(), missing.end(), window));
   }
 
+  void CloseWheelIfShown() {
+    if (!game_.IsActive("UI_Wheel")) return;
+    UIManager::Instance().CloseWindow("UI_Wheel");
+    game_.Advance(0.5);
+  }
+
   // A swipe the rules play as a swap, with or without a merge; false when the board has none.
   bool SwipeSwapping(UI_Game_Merge& window, bool merging) {
     if (!SwipeFirstWanted(window, [merging](const MoveReport& report) {
@@ -174,9 +180,10 @@ TEST_F(MoveRewardsTest, ANewBoardCountsItsMovesFromTheStart) {
 }
 
 // With LastWheelGrade at 0 a lifetime score of 100000 earns nothing and 100001 the wheel; a score
-// far ahead earns one wheel per move. The wheel does not exist yet: it is asked for and its flag
-// stays clear.
+// far ahead earns one wheel per move. The wheel is a stand-in, closed after each move, which
+// clears its flag.
 TEST_F(MoveRewardsTest, TheLifetimeScorePassingTheNextHundredThousandAsksForTheWheel) {
+  WindowClasses::Register<standin::UI_Wheel>();
   struct Case {
     int allScore;
     int lastWheel;
@@ -192,17 +199,20 @@ TEST_F(MoveRewardsTest, TheLifetimeScorePassingTheNextHundredThousandAsksForTheW
   for (const Case& c : cases) {
     Data().GameAllScore = c.allScore;
     Data().LastWheelGrade = c.lastWheel;
-    const int64_t mark = LogMark();
+    const int wheels = StandInWindows::CountOpenings("UI_Wheel");
     ASSERT_TRUE(SwipeSwapping(window, false)) << c.allScore;
-    EXPECT_EQ(MissingOpens("UI_Wheel", mark), c.wheel ? 1 : 0) << c.allScore;
+    EXPECT_EQ(StandInWindows::CountOpenings("UI_Wheel") - wheels, c.wheel ? 1 : 0) << c.allScore;
     EXPECT_EQ(Data().LastWheelGrade, c.lastWheelAfter) << c.allScore;
+    CloseWheelIfShown();
     EXPECT_FALSE(MainController::GameWheelToShow) << c.allScore;
   }
 }
 
 // A merge making a level-9 chip asks for the wheel at once, unless a new player's first moves are
-// still on or another reward window is up or pending.
+// still on or another reward window is up or pending. The wheel is a stand-in; once it is closed
+// the cascade goes on.
 TEST_F(MoveRewardsTest, ALevelNineMergeAsksForTheWheelUnlessGuarded) {
+  WindowClasses::Register<standin::UI_Wheel>();
   struct Case {
     const char* name;
     bool gemRewardToShow;
@@ -219,12 +229,14 @@ TEST_F(MoveRewardsTest, ALevelNineMergeAsksForTheWheelUnlessGuarded) {
     const PropUse last = PrepareLevelNineMerge(window);
     MainController::GemRewardToShow = c.gemRewardToShow;
     Data().NewPlayerSteps = c.newPlayerSteps;
-    const int64_t mark = LogMark();
+    const int wheels = StandInWindows::CountOpenings("UI_Wheel");
     UseProp(window, last);
-    Settle(window);
+    game_.Advance(2);
     ASSERT_FALSE(window.lastProp().merges.empty()) << c.name;
     EXPECT_EQ(window.lastProp().merges.front().newLevel, 9) << c.name;
-    EXPECT_EQ(MissingOpens("UI_Wheel", mark), c.wheel ? 1 : 0) << c.name;
+    EXPECT_EQ(StandInWindows::CountOpenings("UI_Wheel") - wheels, c.wheel ? 1 : 0) << c.name;
+    CloseWheelIfShown();
+    Settle(window);
     EXPECT_FALSE(MainController::GameWheelToShow) << c.name << ": no flag waits for a wheel";
     EXPECT_TRUE(window.IsAtRest()) << c.name << ": the cascade went on";
     EXPECT_TRUE(window.IsInputOpen()) << c.name;
