@@ -34,9 +34,9 @@ namespace {
 
 using standin::StandInWindows;
 
-const std::string kWindow = "UI_DailyTask";
-const std::string kSignPanel = kWindow + "/main/Base/SigninPanel";
-const std::string kFirstRow = kWindow + "/main/Base/TaskPanel/View/Mask/Content/TaskItem";
+const std::string kDailyTaskWindow = "UI_DailyTask";
+const std::string kSignPanel = kDailyTaskWindow + "/main/Base/SigninPanel";
+const std::string kFirstRow = kDailyTaskWindow + "/main/Base/TaskPanel/View/Mask/Content/TaskItem";
 
 // Tasks 1 (received), 2 (open) and 5 (claimable) of the sheet, for the day 2027-01-01.
 constexpr const char* kThreeTasks =
@@ -209,9 +209,10 @@ TEST_F(DailyTaskTest, TheTaskTabListsClaimableThenOpenThenReceived) {
 
   UI_DailyTask* window = Open(0);
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(game_->IsActive(kWindow + "/main/Base/TaskPanel"));
+  EXPECT_TRUE(game_->IsActive(kDailyTaskWindow + "/main/Base/TaskPanel"));
   EXPECT_FALSE(game_->IsActive(kSignPanel));
-  EXPECT_EQ(game_->Text(kWindow + "/main/Title"), MainController::GetTextByName("sign_title"));
+  EXPECT_EQ(game_->Text(kDailyTaskWindow + "/main/Title"),
+            MainController::GetTextByName("sign_title"));
   ASSERT_EQ(window->mItems.size(), 3u);
   struct Row {
     int id;
@@ -227,8 +228,9 @@ TEST_F(DailyTaskTest, TheTaskTabListsClaimableThenOpenThenReceived) {
     EXPECT_EQ(Shown(item, "ClaimBtn"), rows[i].claim) << rows[i].id;
     EXPECT_EQ(Shown(item, "Progress"), rows[i].bar) << rows[i].id;
     EXPECT_EQ(Shown(item, "ClaimedText"), rows[i].claimed) << rows[i].id;
-    if (rows[i].bar)
+    if (rows[i].bar) {
       EXPECT_EQ(item.Find("Progress/Text")->GetComponent<engine::Text>()->text(), rows[i].progress);
+    }
   }
   const engine::GameObject& open = window->mItems[1]->gameObject();
   EXPECT_EQ(open.Find("Progress/Fill")->GetComponent<engine::Image>()->fillAmount(), 0.f);
@@ -257,7 +259,7 @@ TEST_F(DailyTaskTest, ClaimingATaskAsksForItsClaimPopupBehindTheDailyPopupAndMar
   EXPECT_EQ(UIManager::Instance().DelayedOpens().front().type, "UI_GetKey");
   EXPECT_EQ(Balance(RewardType::Key), keys) << "the claim popup pays, not the row";
 
-  game_->Tap(kWindow + "/main/CloseBtn");
+  game_->Tap(kDailyTaskWindow + "/main/CloseBtn");
   game_->Advance(1);
   ASSERT_EQ(StandInWindows::CountOpenings("UI_GetKey"), 1);
   const auto* args = std::any_cast<GetKeyArgs>(&StandInWindows::Openings().back().msg);
@@ -273,7 +275,7 @@ TEST_F(DailyTaskTest, AClaimedKeyTaskPaysThroughTheKeyPopupOnceTheDailyPopupClos
   ASSERT_NE(Open(0), nullptr);
   const int keys = Balance(RewardType::Key);
   game_->Tap(kFirstRow + "/ClaimBtn");
-  game_->Tap(kWindow + "/main/CloseBtn");
+  game_->Tap(kDailyTaskWindow + "/main/CloseBtn");
   game_->Advance(1);
   ASSERT_TRUE(game_->IsActive("UI_GetKey"));
   game_->Tap("UI_GetKey/Panel/Btn");
@@ -365,27 +367,27 @@ TEST_F(DailyTaskTest, ANewBoardInPackBOpensTheCalendarUntilTodaysDayIsTaken) {
   TodayUnclaimed();
   Restart();
   game_->Advance(1);
-  ASSERT_TRUE(game_->IsActive(kWindow));
+  ASSERT_TRUE(game_->IsActive(kDailyTaskWindow));
   EXPECT_TRUE(game_->IsActive(kSignPanel));
-  EXPECT_TRUE(game_->IsActive(kWindow + "/main/Base/Toggles/SignIn/Label_checkmark"));
-  EXPECT_FALSE(game_->IsActive(kWindow + "/main/Base/Toggles/SignIn/Label"));
-  EXPECT_TRUE(game_->IsActive(kWindow + "/main/Base/Toggles/Task/Label"));
+  EXPECT_TRUE(game_->IsActive(kDailyTaskWindow + "/main/Base/Toggles/SignIn/Label_checkmark"));
+  EXPECT_FALSE(game_->IsActive(kDailyTaskWindow + "/main/Base/Toggles/SignIn/Label"));
+  EXPECT_TRUE(game_->IsActive(kDailyTaskWindow + "/main/Base/Toggles/Task/Label"));
   game_->Tap(kSignPanel + "/SignBtn");
   SaveManager::Instance().Save();
   Restart();
   game_->Advance(1);
-  EXPECT_FALSE(game_->IsActive(kWindow));
+  EXPECT_FALSE(game_->IsActive(kDailyTaskWindow));
 }
 
 TEST_F(DailyTaskTest, TheTabTogglesSwitchPanels) {
   Start(true);
   UI_DailyTask* window = Open(1);
   ASSERT_NE(window, nullptr);
-  game_->Tap(kWindow + "/main/Base/Toggles/Task");
+  game_->Tap(kDailyTaskWindow + "/main/Base/Toggles/Task");
   EXPECT_EQ(window->mCurIndex, 0);
-  EXPECT_TRUE(game_->IsActive(kWindow + "/main/Base/TaskPanel"));
+  EXPECT_TRUE(game_->IsActive(kDailyTaskWindow + "/main/Base/TaskPanel"));
   EXPECT_FALSE(game_->IsActive(kSignPanel));
-  game_->Tap(kWindow + "/main/Base/Toggles/SignIn");
+  game_->Tap(kDailyTaskWindow + "/main/Base/Toggles/SignIn");
   EXPECT_EQ(window->mCurIndex, 1);
   EXPECT_TRUE(game_->IsActive(kSignPanel));
 }
