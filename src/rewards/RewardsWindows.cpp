@@ -5,6 +5,7 @@
 #include "rewards/GiftBallon.h"
 #include "rewards/GiveawaysWipe.h"
 #include "rewards/UI_DailyTask.h"
+#include "rewards/UI_DrawBox.h"
 #include "rewards/UI_GetKey.h"
 #include "rewards/UI_GetReward.h"
 #include "rewards/UI_GiftBox.h"
@@ -13,6 +14,7 @@
 #include "rewards/UI_Wheel.h"
 
 void RewardsWindows::Register() {
+  WindowClasses::Register<UI_DrawBox>();
   WindowClasses::Register<UI_MultiplicityReward>();
   WindowClasses::Register<UI_GetReward>();
   WindowClasses::Register<UI_GetKey>();

@@ -308,10 +308,11 @@ TEST_F(ChipGameWindowTest, EveryMoveOfARunEndsWithTheViewsOnTheRulesBoard) {
       const CellSwipe s = PickSwipe(window.board(), random);
       ASSERT_TRUE(Swipe(s.col, s.row, kDirs[s.dir])["ok"]);
       points += window.lastMove().points;
-      // The wheel of a level-9 merge holds the move's end until it closes, and the wheel of a
-      // score step opens at the move's end.
+      // The third key opens the nine-box draw, which holds the move's end until it closes; so
+      // does the wheel of a level-9 merge, and the wheel of a score step opens at the move's end.
       for (int i = 0; i < 600 && !window.IsAtRest(); ++i) {
         game_.Frames(1);
+        if (game_.IsActive("UI_DrawBox")) UIManager::Instance().CloseWindow("UI_DrawBox");
         if (game_.IsActive("UI_Wheel")) UIManager::Instance().CloseWindow("UI_Wheel");
       }
       ASSERT_TRUE(window.IsAtRest());

@@ -264,25 +264,29 @@ TEST_F(MoveRewardsTest, AnOpenWheelHoldsTheCascadeAndItsFlagUntilItCloses) {
   EXPECT_TRUE(window.IsAtRest());
 }
 
-// Three keys in the record: showing the game window asks for the nine-box draw at once, unless
-// the draw is already open.
+// Three keys in the record: showing the game window opens the nine-box draw (a stand-in here) at
+// once, unless the draw is already open.
 TEST_F(MoveRewardsTest, ThreeKeysAtShowAskForTheDrawBoxUnlessItIsOpen) {
+  WindowClasses::Register<standin::UI_DrawBox>();
   Data().Key = 3;
-  int64_t mark = LogMark();
   UI_Game_Merge& window = OpenLaterGame();
-  EXPECT_EQ(MissingOpens("UI_DrawBox", mark), 1);
-  EXPECT_FALSE(MainController::DrawBoxToShow) << "a draw that did not open leaves no flag";
+  EXPECT_EQ(StandInWindows::CountOpenings("UI_DrawBox"), 1);
+  EXPECT_TRUE(MainController::DrawBoxToShow);
   for (const char* slot : GameBars::kKeySlotPaths)
     EXPECT_TRUE(game_.IsActive(std::string("UI_Game_Merge/") + slot)) << slot;
+  UIManager::Instance().CloseWindow("UI_DrawBox");
+  game_.Advance(1);
+  EXPECT_FALSE(MainController::DrawBoxToShow);
   ASSERT_TRUE(SwipeSwapping(window, false));
-  EXPECT_TRUE(window.IsInputOpen()) << "nothing waits for the missing draw";
+  EXPECT_TRUE(window.IsInputOpen()) << "nothing waits for the closed draw";
 
   game_.Restart();
+  WindowClasses::Register<standin::UI_DrawBox>();
   MainController::IsInDrawBox = true;
-  mark = LogMark();
   WaitForGame();
   ASSERT_EQ(Data().Key, 3);
-  EXPECT_EQ(MissingOpens("UI_DrawBox", mark), 0) << "not asked for while the draw is open";
+  EXPECT_EQ(StandInWindows::CountOpenings("UI_DrawBox"), 0)
+      << "not asked for while the draw is open";
 }
 
 // The third key's landing opens the draw; while it is up and flagged, another key message asks

@@ -44,6 +44,20 @@ json Send(GameHarness& game, const json& command) {
   return Driver(game.session()).Handle(command, quit);
 }
 
+// Three keys open the nine-box draw over the board: the player opens a box with each key and,
+// the keys out, leaves with no thanks (the third box is gold without pack B: it shows a second
+// later).
+void PlayOutDrawBox(GameHarness& game) {
+  const std::string draw = "UI_DrawBox/Panel/";
+  if (!game.IsActive("UI_DrawBox")) return;
+  game.Advance(2);
+  for (int box = 1; box <= 3; ++box)
+    Send(game, {{"cmd", "tap"}, {"path", draw + "Boxes/Box" + std::to_string(box)}});
+  game.Advance(1.5);
+  Send(game, {{"cmd", "tap"}, {"path", draw + "NothanksButton"}});
+  game.Advance(1);
+}
+
 UI_Game_Merge* OpenGame(GameHarness& game) {
   for (int i = 0; i < 60 * 20 && !UIManager::Instance().IsLoaded("UI_Game_Merge"); ++i)
     game.Frames(1);
@@ -84,6 +98,7 @@ TEST(ReplayTest, ARecordedSessionOfRandomSwipesReplaysToTheSameBoardScoreAndReco
         Send(game, {{"cmd", "tap"}, {"path", kNewGameButton}});
         game.Advance(1);
       }
+      PlayOutDrawBox(game);
     }
     recorded = Finish(game);
   }
