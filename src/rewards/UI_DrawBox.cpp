@@ -73,7 +73,6 @@ void UI_DrawBox::OnInit() {
 
 void UI_DrawBox::FindParts() {
   engine::GameObject& root = gameObject();
-  if (engine::GameObject* topA = root.Find("Panel/TopA")) mTopA = &topA->transform();
   if (engine::GameObject* top = root.Find("Panel/TopA/Top")) mTop = &top->transform();
   mAdButton = root.Find("Panel/AdButton");
   mContinueButton = root.Find("Panel/ContinueButton");

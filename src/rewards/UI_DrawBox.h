@@ -77,7 +77,6 @@ class UI_DrawBox : public UIWindowBase {
   bool AllOpen() const;
   void ShowAdIcons(bool shown);
 
-  engine::RectTransform* mTopA = nullptr;
   engine::RectTransform* mTop = nullptr;
   engine::GameObject* mAdButton = nullptr;
   engine::GameObject* mContinueButton = nullptr;
