@@ -14,15 +14,15 @@
 #include "rewards/UI_Wheel.h"
 
 void RewardsWindows::Register() {
-  WindowClasses::Register<UI_DrawBox>();
   WindowClasses::Register<UI_MultiplicityReward>();
   WindowClasses::Register<UI_GetReward>();
   WindowClasses::Register<UI_GetKey>();
-  WindowClasses::Register<UI_DailyTask>();
-  DailyTaskManager::Instance().StartCounting();
-  WindowClasses::Register<UI_GiftBox>();
-  GiftBallon::Install();
-  WindowClasses::Register<UI_Giveaways>();
-  GiveawaysWipe::Start();
   WindowClasses::Register<UI_Wheel>();
+  WindowClasses::Register<UI_DrawBox>();
+  WindowClasses::Register<UI_GiftBox>();
+  WindowClasses::Register<UI_Giveaways>();
+  WindowClasses::Register<UI_DailyTask>();
+  GiftBallon::Install();
+  GiveawaysWipe::Start();
+  DailyTaskManager::Instance().StartCounting();
 }

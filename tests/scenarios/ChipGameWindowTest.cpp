@@ -289,6 +289,11 @@ CellSwipe PickSwipe(const MergeBoard& board, engine::Random& random) {
   return any;
 }
 
+void CloseThePopups(GameHarness& game) {
+  const json popups = game.session().State()["windows"].value("50", json::array());
+  for (const json& name : popups) UIManager::Instance().CloseWindow(name.get<std::string>());
+}
+
 // Swipes (merging ones where the board has them) until the run ends: after every move the views
 // stand where the rules put the chips, the score is the sum of the moves' points and the bar shows
 // the rules' life.
@@ -316,7 +321,9 @@ TEST_F(ChipGameWindowTest, EveryMoveOfARunEndsWithTheViewsOnTheRulesBoard) {
         if (game_.IsActive("UI_Wheel")) UIManager::Instance().CloseWindow("UI_Wheel");
       }
       ASSERT_TRUE(window.IsAtRest());
-      if (game_.IsActive("UI_Wheel")) UIManager::Instance().CloseWindow("UI_Wheel");
+      // The rewards of the move's end (wheel, gift boxes and their claims) would take the next
+      // swipe.
+      CloseThePopups(game_);
       game_.Advance(0.25);  // the failure shake
       ExpectViewsMatchTheRules(window);
       if (HasFailure()) return;
