@@ -66,7 +66,6 @@ void GameBars::FindParts(engine::GameObject& root) {
   mCashButton = root.Find("Top/Panel/Cash");
   mCashBubble = root.Find("Top/Panel/Cash/paypal");
   mAmazonButton = root.Find("Top/Panel/Amazon");
-  mBtnCashOut = root.Find("bottom/btnNode/cashOut");
   cashOutLight = root.Find("bottom/btnNode/cashOut/ImageL");
   mImgBtn4Dot = root.Find("bottom/btnNode/cashOut/imgDot");
   mImgGiveaways = root.Find("bottom/btnNode/cashOut/imgNum");
@@ -96,7 +95,6 @@ void GameBars::BindButtons(engine::GameObject& root) {
   bind(mPaypalBtn, [] {
     if (MainController::IsPackB()) OpenCashOut();
   });
-  bind(mBtnCashOut, [] { OpenBarWindow("UI_Giveaways"); });
 }
 
 void GameBars::OpenCashOut() {
@@ -128,8 +126,7 @@ void GameBars::ShowPayoutSprites() {
 
 void GameBars::ApplyPackB() {
   const bool packB = MainController::IsPackB();
-  for (engine::GameObject* part :
-       {mAmazonButton, mCashButton, mPaypalBtn, mBtnCashOut, mCashBubble, mGoldImgA})
+  for (engine::GameObject* part : {mAmazonButton, mCashButton, mPaypalBtn, mCashBubble, mGoldImgA})
     SetActive(part, packB);
 }
 

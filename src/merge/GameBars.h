@@ -12,8 +12,8 @@ class UIView;
 
 // The parts of the game window's top and bottom bars around the balances and the props: the key
 // slots and key button, the cash-out entries (gold, cash, gift card, PayPal with the new player's
-// countdown, giveaways with the token badge) and the Facebook button, which of them pack B shows,
-// and the bars' timers.
+// countdown, the giveaways button's light and token badge) and the Facebook button, which of them
+// pack B shows, and the bars' timers. The giveaways button's own behaviour is GiveawaysBtn's.
 class GameBars {
  public:
   static constexpr int kKeySlots = 3;
@@ -53,7 +53,6 @@ class GameBars {
   engine::GameObject* mCashButton = nullptr;
   engine::GameObject* mCashBubble = nullptr;
   engine::GameObject* mAmazonButton = nullptr;
-  engine::GameObject* mBtnCashOut = nullptr;
   engine::GameObject* cashOutLight = nullptr;
   engine::GameObject* mImgBtn4Dot = nullptr;
   engine::GameObject* mImgGiveaways = nullptr;

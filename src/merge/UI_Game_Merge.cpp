@@ -29,6 +29,7 @@
 #include "merge/ChipItem.h"
 #include "merge/GameController.h"
 #include "merge/GatherPaths.h"
+#include "merge/GiveawaysBtn.h"
 #include "merge/GuardedPopup.h"
 #include "merge/RewardPacing.h"
 #include "monetisation/AdShowHelper.h"
@@ -69,6 +70,8 @@ void UI_Game_Merge::OnInit() {
   CreateChips();
   AdShowHelper::InitBanner(kBannerPlacement);
   mBars.Init(gameObject());
+  if (engine::GameObject* giveaways = gameObject().Find("bottom/btnNode/cashOut"))
+    giveaways->AddComponent<GiveawaysBtn>();
 }
 
 void UI_Game_Merge::FindParts() {
@@ -110,11 +113,6 @@ void UI_Game_Merge::RegisterFlyTargets() {
                             std::pair{RewardType::Amazon, "Top/Panel/Amazon/Icon"},
                             std::pair{RewardType::Hammer, "bottom/btnNode/item"}})
     if (engine::GameObject* target = root.Find(path)) fly.RegisterTarget(type, target->transform());
-  // Prize fragments and the cash card land on the giveaways button.
-  if (engine::GameObject* giveaways = root.Find("bottom/btnNode/cashOut"))
-    for (int type = static_cast<int>(RewardType::Macbook);
-         type <= static_cast<int>(RewardType::CashCard); ++type)
-      fly.RegisterTarget(static_cast<RewardType>(type), giveaways->transform());
   std::vector<engine::RectTransform*> keySlots;
   for (const char* path : GameBars::kKeySlotPaths) {
     engine::GameObject* slot = root.Find(path);

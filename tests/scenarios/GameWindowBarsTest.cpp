@@ -107,7 +107,8 @@ TEST_F(GameWindowBarsPackBTest, PackBShowsTheEntriesAndEachOpensItsWindow) {
   ASSERT_TRUE(MainController::IsPackB());
   for (const char* part : kPackBBarParts) EXPECT_TRUE(Shown(part)) << part;
   EXPECT_FALSE(Shown("bottom/btnNode/shop/imgDot"));
-  EXPECT_FALSE(Shown("bottom/btnNode/cashOut/imgDot"));
+  // The giveaways dot tells a token is waiting.
+  EXPECT_EQ(Shown("bottom/btnNode/cashOut/imgDot"), Data().GiveawaysToken > 0);
   struct Case {
     const char* part;
     const char* window;
