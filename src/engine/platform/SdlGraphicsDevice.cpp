@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/PngEncoder.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TriangleSplitter.h"
 
 namespace engine {
 
@@ -43,7 +44,10 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
 
 SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer, SDL_Window* window,
                                      SDL_Surface* target)
-    : renderer_(renderer), window_(window), target_(target) {}
+    : renderer_(renderer), window_(window), target_(target) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlGraphicsDevice::~SdlGraphicsDevice() {
   ReleaseAllUploads();
@@ -189,9 +193,19 @@ void SdlGraphicsDevice::Draw(const DrawList& list, Color clear,
     } else {
       SDL_RenderSetClipRect(renderer_, nullptr);
     }
+    const int* indices = list.indices().data() + command.first_index;
+    if (software_ && TriangleSplitter::NeedsSplitting(vertices, indices, command.index_count)) {
+      TriangleSplitter::Split(vertices, indices, command.index_count, split_vertices_,
+                              split_indices_);
+      SDL_RenderGeometryRaw(renderer_, textures[i], &split_vertices_[0].x, kStride,
+                            reinterpret_cast<const SDL_Color*>(&split_vertices_[0].r), kStride,
+                            &split_vertices_[0].u, kStride,
+                            static_cast<int>(split_vertices_.size()), split_indices_.data(),
+                            static_cast<int>(split_indices_.size()), sizeof(int));
+      continue;
+    }
     SDL_RenderGeometryRaw(renderer_, textures[i], &vertices[0].x, kStride, colors, kStride,
-                          &vertices[0].u, kStride, static_cast<int>(vertices.size()),
-                          list.indices().data() + command.first_index,
+                          &vertices[0].u, kStride, static_cast<int>(vertices.size()), indices,
                           static_cast<int>(command.index_count), sizeof(int));
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -62,6 +62,10 @@ class SdlGraphicsDevice final : public GraphicsDevice {
   std::unordered_map<uint64_t, Upload> textures_;
   uint64_t frame_ = 0;
   std::vector<SDL_Texture*> command_textures_;
+  // The software renderer draws large turned triangles wrong; they are cut smaller first.
+  bool software_ = false;
+  std::vector<Vertex> split_vertices_;
+  std::vector<int> split_indices_;
   // A window's back buffer is gone after presenting: the last frame is kept as a list and drawn
   // again when its pixels are asked for.
   DrawList last_list_;

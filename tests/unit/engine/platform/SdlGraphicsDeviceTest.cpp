@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/base/Log.h"
@@ -231,6 +232,58 @@ TEST_F(SdlGraphicsDeviceTest, ResizesOffscreenOutput) {
   device_->Render(DrawList{}, {1, 0, 0, 1});
   EXPECT_COLOR_NEAR(device_->ReadPixel(99, 49), (Color{1, 0, 0, 1}));
   EXPECT_COLOR_NEAR(device_->ReadPixel(100, 49), Color::Clear());
+}
+
+// A large turned picture stays inside its outline and shows its own colours: the software
+// renderer maps textures across large turned triangles wrongly, so those are cut smaller first.
+TEST(SdlGraphicsDeviceLargeTurnedTest, ATurnedPictureAcrossAFullResolutionScreenStaysInItsOutline) {
+  constexpr int kScreenWidth = 1080;
+  constexpr int kScreenHeight = 1920;
+  auto device = SdlGraphicsDevice::CreateOffscreen(kScreenWidth, kScreenHeight);
+  ASSERT_NE(device, nullptr);
+  // As large as an atlas page at this resolution.
+  auto texture = Texture::CreateBlank(2048, 2048);
+  FillRect(*texture, 0, 0, 1024, 1024, {1, 0, 0, 1});
+  FillRect(*texture, 1024, 0, 1024, 1024, {0, 1, 0, 1});
+  FillRect(*texture, 0, 1024, 1024, 1024, {0, 0, 1, 1});
+  FillRect(*texture, 1024, 1024, 1024, 1024, {1, 1, 1, 1});
+  const Vec2 centre{540, 960};
+  constexpr float kHalfSide = 800;  // its corners are off the screen, as a wheel's are
+  const float angle = 0.5f;
+  const Vec2 axisX{std::cos(angle), std::sin(angle)};
+  const Vec2 axisY{-axisX.y, axisX.x};
+  auto corner = [&](float sx, float sy) {
+    return Vec2{centre.x + (axisX.x * sx + axisY.x * sy) * kHalfSide,
+                centre.y + (axisX.y * sx + axisY.y * sy) * kHalfSide};
+  };
+  DrawList list;
+  const uint32_t first =
+      list.AddVertex(DrawList::MakeVertex(corner(-1, -1), Color::White(), {0, 0}));
+  list.AddVertex(DrawList::MakeVertex(corner(1, -1), Color::White(), {1, 0}));
+  list.AddVertex(DrawList::MakeVertex(corner(1, 1), Color::White(), {1, 1}));
+  list.AddVertex(DrawList::MakeVertex(corner(-1, 1), Color::White(), {0, 1}));
+  list.AddQuad(texture.get(), first);
+  device->Render(list, kClear);
+
+  // Points in the picture's own frame (-1..1 each way) and the quadrant colour each must show;
+  // beyond the outline the screen keeps its clear colour.
+  struct Probe {
+    float sx, sy;
+    Color expected;
+  };
+  const Probe probes[] = {
+      {-0.3f, -0.3f, {1, 0, 0, 1}}, {0.3f, -0.3f, {0, 1, 0, 1}}, {-0.3f, 0.3f, {0, 0, 1, 1}},
+      {0.3f, 0.3f, {1, 1, 1, 1}},   {0.2f, 0.9f, {1, 1, 1, 1}},  {-0.2f, -0.9f, {1, 0, 0, 1}},
+      {0, 1.05f, kClear},           {0, -1.05f, kClear},         {0.5f, 1.05f, kClear},
+      {-0.5f, -1.05f, kClear},      {0.2f, 1.08f, kClear},       {-0.2f, -1.08f, kClear},
+  };
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(testing::Message() << p.sx << "," << p.sy);
+    const Vec2 at = corner(p.sx, p.sy);
+    ASSERT_TRUE(at.x >= 0 && at.x < kScreenWidth && at.y >= 0 && at.y < kScreenHeight);
+    EXPECT_COLOR_NEAR(device->ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y)),
+                      p.expected);
+  }
 }
 
 }  // namespace
