@@ -223,13 +223,16 @@ class EconomyTest : public ChipGameTest {
     if (next == "UI_Wheel" || next.empty()) {
       game_.Advance(1);
       const Balances paid = Changes(before, ReadBalances());
-      if (name == "Gold") EXPECT_EQ(paid, (Balances{{RewardType::Gold, result.Num}}));
+      if (name == "Gold") {
+        EXPECT_EQ(paid, (Balances{{RewardType::Gold, result.Num}}));
+      }
     } else {
       const bool paidByPopup = next == "UI_MultiplicityReward" || next == "UI_GetReward" ||
                                next == "UI_GetKey" || next == "UI_AutoGet";
       EXPECT_TRUE(paidByPopup) << next;
-      if (next == "UI_MultiplicityReward")
+      if (next == "UI_MultiplicityReward") {
         EXPECT_EQ(Amount(game_.Text("UI_MultiplicityReward/Panel/Num")), result.Num);
+      }
       AnswerPopups();
     }
     game_.Advance(1);
@@ -297,9 +300,10 @@ class EconomyTest : public ChipGameTest {
       if (!row->gameObject().activeSelf()) continue;
       expected[row->mType] += row->mRewardNum;
       const engine::GameObject* num = row->gameObject().Find("Num");
-      if (row->mType == RewardType::Gold && num)
+      if (row->mType == RewardType::Gold && num) {
         EXPECT_EQ(Amount(num->GetComponent<engine::Text>()->text()), row->mRewardNum)
             << "the row shows what it pays";
+      }
     }
     const Balances before = ReadBalances();
     Tap("UI_GiftBox/Panel/RewardPanel/CollectBtn");
@@ -342,9 +346,10 @@ class EconomyTest : public ChipGameTest {
     const int held = SaveManager::Instance().GetBalance(reward.RewardType);
     const auto* row = TableManager::Instance().GetRow<DrawRewardBase_Record>(
         std::string(EnumName(reward.RewardType)));
-    if (row)
+    if (row) {
       EXPECT_EQ(game_.Text("UI_GetReward/Fragment/Num"),
                 std::to_string(held) + "/" + std::to_string(row->Need()));
+    }
     EXPECT_EQ(Changes(before, ReadBalances()), (Balances{{reward.RewardType, reward.RewardNum}}));
     game_.Advance(2);
     ++fragments_;
