@@ -10,6 +10,7 @@
 #include "core/runtime/ResLoader.h"
 #include "core/save/SaveManager.h"
 #include "core/tables/records/GiftBallon_Record.h"
+#include "core/text/LanguageEnum.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/UiHelpers.h"
 #include "engine/anim/TweenManager.h"
@@ -133,7 +134,10 @@ void GiftBallon::OnBalloonClick() {
     return;
   }
   const GiftBallon_Record* row = PickBalloonReward();
-  if (!row) return;
+  if (!row) {
+    MainController::ShowTip(MainController::GetText(LanguageEnum::cash_out_not_enough_tips1));
+    return;
+  }
   const RewardType type = BalloonRowType(*row).value_or(RewardType::Empty);
   const int amount = row->Num() < 0 ? GameUtil::RandomRewardNum(row->Name()) : row->Num();
   GameUtil::OpenRewardWindow(type, amount, RewardSource::FlyBalloon, 0, {}, true);

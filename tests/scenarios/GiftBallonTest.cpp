@@ -9,8 +9,10 @@
 #include <any>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/controller/MainController.h"
+#include "core/effects/TipsManager.h"
 #include "core/save/GameData.h"
 #include "core/tables/records/GiftBallon_Record.h"
 #include "core/windows/GetCashArgs.h"
@@ -18,6 +20,7 @@
 #include "core/windows/WindowClasses.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "rewards/GiftBallon.h"
 #include "support/ChipGameTest.h"
 #include "support/StandInWindows.h"
@@ -110,6 +113,14 @@ class GiftBallonTest : public ChipGameTest {
     return *GiftBallon::Current();
   }
 
+  static std::vector<std::string> ShownTips() {
+    std::vector<std::string> texts;
+    if (engine::GameObject* canvas = TipsManager::Instance().canvas())
+      for (const auto& tip : canvas->children())
+        if (tip->activeSelf())
+          texts.push_back(tip->GetChild(0)->GetComponent<engine::Text>()->text());
+    return texts;
+  }
   void TapGift() {
     game_.Tap(std::string("GiftBallon/") + kGiftPath);
     game_.Frames(2);
@@ -257,7 +268,7 @@ TEST_F(GiftBallonTest, TheCashLookOpensTheBigWin) {
   EXPECT_EQ(StandInWindows::CountOpenings("UI_GetCash"), 0);
 }
 
-TEST_F(GiftBallonTest, ABalloonWithNothingLeftToWinGoesWithoutOpeningAnything) {
+TEST_F(GiftBallonTest, ABalloonWithNothingLeftToWinSaysSoAndGoesWithoutOpeningAnything) {
   OpenLaterGame();
   GiftBallon& gift = ShowHalfWay();
   ASSERT_TRUE(gift.IsBallon);
@@ -266,6 +277,8 @@ TEST_F(GiftBallonTest, ABalloonWithNothingLeftToWinGoesWithoutOpeningAnything) {
   TapGift();
   game_.Advance(1);
   EXPECT_FALSE(GiftShown());
+  EXPECT_EQ(ShownTips(), std::vector<std::string>{
+                             MainController::GetText(LanguageEnum::cash_out_not_enough_tips1)});
   EXPECT_TRUE(StandInWindows::Openings().empty());
   EXPECT_TRUE(StandInWindows::MissingOpensSince(mark).empty());
   EXPECT_TRUE(MainController::UIMgr().DelayedOpens().empty());
