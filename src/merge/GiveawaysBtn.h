@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "engine/scene/Component.h"
 #include "rewards/RewardType.h"
@@ -13,8 +12,8 @@ class Sprite;
 }  // namespace engine
 
 // The giveaways entry on the chip game screen's bottom bar: won prize fragments fly to it, a tap
-// opens the giveaways page (after any popup showing), a red dot tells that a token is waiting, and
-// its icon turns through the prizes one after another. Only pack B shows it.
+// opens the giveaways page, a red dot tells that a token is waiting, and its icon turns through
+// the prizes one after another. Only pack B shows it.
 class GiveawaysBtn : public engine::Component {
  public:
   static constexpr const char* kAtlas = "GiveawaysBtn";
