@@ -8,7 +8,7 @@
 namespace engine {
 class GameObject;
 class Image;
-class Sprite;
+struct Sprite;
 }  // namespace engine
 
 // The giveaways entry on the chip game screen's bottom bar: won prize fragments fly to it, a tap
