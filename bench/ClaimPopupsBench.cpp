@@ -4,99 +4,33 @@
 // prize fragments fly into their counter.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/GameOptions.h"
+#include "HeadlessBenchGame.h"
 #include "app/GameSession.h"
 #include "core/controller/MainController.h"
 #include "core/device/GameUtil.h"
 #include "core/save/GameData.h"
 #include "core/windows/UIManager.h"
-#include "engine/Engine.h"
-#include "engine/base/Log.h"
-#include "merge/NewbieGuide.h"
 #include "rewards/UI_GetReward.h"
 #include "rewards/UI_MultiplicityReward.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using FrameClock = std::chrono::steady_clock;
-
-constexpr int kClaimWaitFrames = 30 * 60;
-
-// A headless game on a fresh store, up to the chip game window.
-class ClaimBenchGame {
- public:
-  ClaimBenchGame() : data_dir_(fs::temp_directory_path() / ("chipmerge-claims-bench-" + Pid())) {
-    engine::Log::SetConsoleEnabled(false);
-    GameOptions options;
-    options.headless = true;
-    options.data_dir = data_dir_;
-    options.seed = 1;
-    options.now = engine::DateTime::FromFields(2027, 1, 1, 9, 0, 0);
-    options.language = "en";
-    options.country = "US";
-    options.sdk.attribution.status.reset();
-    session_ = GameSession::Start(options);
-    if (!session_) return;
-    if (GameData* data = MainController::UserData()) data->GuideStep = NewbieGuide::kDoneStep;
-    UIManager& ui = UIManager::Instance();
-    for (int frame = 0; frame < kClaimWaitFrames && !ui.IsLoaded("UI_Game_Merge"); ++frame)
-      session_->Frames(1);
-    session_->Frames(60);
-  }
-  ~ClaimBenchGame() {
-    session_.reset();
-    engine::Log::SetConsoleEnabled(true);
-    std::error_code ec;
-    fs::remove_all(data_dir_, ec);
-  }
-  ClaimBenchGame(const ClaimBenchGame&) = delete;
-  ClaimBenchGame& operator=(const ClaimBenchGame&) = delete;
-
-  bool ready() const { return session_ && UIManager::Instance().IsLoaded("UI_Game_Merge"); }
-  void Frames(int n) { session_->Frames(n); }
-  // One frame and its draw submission, in microseconds.
-  double TimedFrame() {
-    const FrameClock::time_point start = FrameClock::now();
-    session_->Frames(1);
-    benchmark::DoNotOptimize(session_->engine().BuildDrawList().vertices().data());
-    const std::chrono::duration<double, std::micro> took = FrameClock::now() - start;
-    return took.count();
-  }
-  // Closes the window with the destroy flag, so the next open builds it again.
-  void Destroy(const std::string& className) {
-    UIManager& ui = UIManager::Instance();
-    if (UIView* window = ui.GetLoadedWindow(className)) ui.CloseWindowNow(window, true);
-    session_->Frames(1);
-  }
-
- private:
-  static std::string Pid() { return std::to_string(getpid()); }
-
-  fs::path data_dir_;
-  std::unique_ptr<GameSession> session_;
-};
-
 void OpenClaimPopupFromScratch(benchmark::State& state, const std::string& className,
                                const std::function<void()>& open) {
-  ClaimBenchGame game;
+  HeadlessBenchGame game(false);
   if (!game.ready()) {
     state.SkipWithError("the chip game window did not open");
     return;
   }
   for (auto _ : state) {
     state.PauseTiming();
-    game.Destroy(className);
+    game.ClosePopups();
     state.ResumeTiming();
     open();
     benchmark::DoNotOptimize(UIManager::Instance().GetLoadedWindow(className));
@@ -125,11 +59,6 @@ void BM_OpenGetKey(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenGetKey)->Unit(benchmark::kMicrosecond);
 
-double ClaimFramePercentile(const std::vector<double>& sorted, double fraction) {
-  const size_t at = static_cast<size_t>(fraction * static_cast<double>(sorted.size() - 1));
-  return sorted[at];
-}
-
 // Opens the popup with `open`; when there is a `play` step, lets the pop-in (and its fireworks'
 // start) run untimed for kClaimPopInFrames and runs `play`. Then times the next `frames` frames,
 // again and again until kClaimTimedFrames were timed; the counters are the spread of one frame,
@@ -140,7 +69,7 @@ constexpr size_t kClaimTimedFrames = 6000;
 void TimeClaimAnimation(benchmark::State& state, const std::string& className,
                         const std::function<void()>& open, const std::function<void()>& play,
                         int frames) {
-  ClaimBenchGame game;
+  HeadlessBenchGame game(false);
   if (!game.ready()) {
     state.SkipWithError("the chip game window did not open");
     return;
@@ -160,7 +89,7 @@ void TimeClaimAnimation(benchmark::State& state, const std::string& className,
       }
       for (int frame = 0; frame < frames; ++frame) samples.push_back(game.TimedFrame());
       game.Frames(120);
-      game.Destroy(className);
+      game.ClosePopups();
     }
     double total = 0;
     for (double sample : samples) total += sample;
@@ -168,8 +97,8 @@ void TimeClaimAnimation(benchmark::State& state, const std::string& className,
   }
   std::sort(samples.begin(), samples.end());
   state.counters["frames"] = static_cast<double>(samples.size());
-  state.counters["p50_us"] = ClaimFramePercentile(samples, 0.5);
-  state.counters["p99_us"] = ClaimFramePercentile(samples, 0.99);
+  state.counters["p50_us"] = FramePercentile(samples, 0.5);
+  state.counters["p99_us"] = FramePercentile(samples, 0.99);
   state.counters["max_us"] = samples.back();
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BoardSwipes.h"
+#include "HeadlessBenchGame.h"
 #include "app/GameOptions.h"
 #include "app/GameSession.h"
 #include "core/controller/MainController.h"
@@ -102,8 +103,11 @@ class BenchGame {
     RunFrame([&] { session_->Pointer(engine::PointerAction::kUp, to); });
     // A swap lasts longer than the drag, so a move that started is still in play here.
     if (window_->IsAtRest()) return false;
-    for (int frame = 0; frame < kWaitFrames && !ReadyForSwipe(); ++frame)
+    for (int frame = 0; frame < kWaitFrames && !ReadyForSwipe(); ++frame) {
       RunFrame([&] { session_->Frames(1); });
+      DeclineRewards();
+    }
+    DeclineRewards();
     return ReadyForSwipe();
   }
 
@@ -111,11 +115,15 @@ class BenchGame {
   // board; false when that does not happen in time.
   bool StartNewRun() {
     std::string error;
-    for (int frame = 0; frame < kWaitFrames && !session_->Tap(kNewGameButton, error); ++frame)
+    for (int frame = 0; frame < kWaitFrames && !session_->Tap(kNewGameButton, error); ++frame) {
       session_->Frames(1);
+      DeclineRewards();
+    }
     for (int frame = 0; frame < kWaitFrames && (runEnded() || GameOverShown() || !ReadyForSwipe());
-         ++frame)
+         ++frame) {
       session_->Frames(1);
+      DeclineRewards();
+    }
     return !runEnded() && !GameOverShown() && ReadyForSwipe();
   }
 
@@ -136,6 +144,20 @@ class BenchGame {
   }
 
   bool ReadyForSwipe() const { return window_->IsAtRest() && window_->IsInputOpen(); }
+
+  // The player declines every reward a move brings (wheel, gift boxes, nine-box draw and their
+  // claims): their windows close at once. The game-over window is left to StartNewRun.
+  void DeclineRewards() {
+    UIManager& ui = UIManager::Instance();
+    for (;;) {
+      const auto stacks = ui.LayerStacks();
+      const auto popups = stacks.find(UILayer::PopupLayer);
+      if (popups == stacks.end() || popups->second.empty()) return;
+      UIView* top = popups->second.back();
+      if (top->className() == kGameOverWindow) return;
+      ui.CloseWindowNow(top, false);
+    }
+  }
 
   // The centre of a board cell in the canvas coordinates the pointer events take.
   engine::Vec2 CellToCanvas(ChipCell cell) const {
@@ -235,11 +257,6 @@ void BM_WholeGameMergingMoves(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeGameMergingMoves)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-double Percentile(const std::vector<double>& sorted, double fraction) {
-  const size_t at = static_cast<size_t>(fraction * static_cast<double>(sorted.size() - 1));
-  return sorted[at];
-}
-
 // A frame of the game screen while a cascade plays: the frame's update and its draw submission,
 // over the frames of merging moves until `kCascadeFrames` were timed. The benchmark's own time is
 // their sum; the counters are the spread of a single frame, in microseconds.
@@ -271,8 +288,8 @@ void BM_CascadeFrame(benchmark::State& state) {
   }
   std::sort(samples.begin(), samples.end());
   state.counters["frames"] = static_cast<double>(samples.size());
-  state.counters["p50_us"] = Percentile(samples, 0.5);
-  state.counters["p99_us"] = Percentile(samples, 0.99);
+  state.counters["p50_us"] = FramePercentile(samples, 0.5);
+  state.counters["p99_us"] = FramePercentile(samples, 0.99);
   state.counters["max_us"] = samples.back();
 }
 BENCHMARK(BM_CascadeFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
