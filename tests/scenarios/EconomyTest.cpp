@@ -28,6 +28,7 @@
 #include "rewards/UI_DrawBox.h"
 #include "rewards/UI_GetReward.h"
 #include "rewards/UI_GiftBox.h"
+#include "rewards/UI_Giveaways.h"
 #include "rewards/UI_Wheel.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/SdkServices.h"
@@ -394,17 +395,32 @@ class EconomyTest : public ChipGameTest {
     Tap(kGiveawaysButton);
     game_.Advance(1);
     ASSERT_EQ(TopPopup(), "UI_Giveaways");
+    auto* page = Loaded<UI_Giveaways>("UI_Giveaways");
+    ASSERT_NE(page, nullptr);
+    const std::vector<GiveawaysSlotData> slots = page->mSpinDatas;
     const Balances before = ReadBalances();
     const int tokens = MainController::UserData()->GiveawaysToken;
     Tap("UI_Giveaways/View/RewardPanel/SpinButton");
     if (tokens == 0) WatchAd();
     game_.Advance(6);
+    // Coins and gems are paid at once, as their slot showed; a prize goes to its claim popup.
+    const Balances direct = Changes(before, ReadBalances());
+    if (direct.empty()) {
+      EXPECT_EQ(TopPopup(), "UI_GetReward");
+    } else {
+      ASSERT_EQ(direct.size(), 1u);
+      const auto [type, amount] = *direct.begin();
+      EXPECT_TRUE(std::any_of(slots.begin(), slots.end(),
+                              [&](const GiveawaysSlotData& slot) {
+                                return slot.RewardType == type && slot.RewardNum == amount;
+                              }))
+          << "paid " << amount << " of " << EnumName(type);
+    }
     for (int i = 0; i < kMostPopupsInARow && TopPopup() != "UI_Giveaways"; ++i) Answer(TopPopup());
-    Balances paid = Changes(before, ReadBalances());
     if (tokens > 0) {
       EXPECT_EQ(MainController::UserData()->GiveawaysToken, tokens - 1);
     }
-    EXPECT_FALSE(paid.empty()) << "the spin paid something";
+    EXPECT_FALSE(Changes(before, ReadBalances()).empty()) << "the spin paid something";
     Tap("UI_Giveaways/UpLayer/BackButton");
     game_.Advance(1);
     ++giveawaySpins_;
