@@ -409,7 +409,8 @@ class EconomyTest : public ChipGameTest {
       EXPECT_EQ(TopPopup(), "UI_GetReward");
     } else {
       ASSERT_EQ(direct.size(), 1u);
-      const auto [type, amount] = *direct.begin();
+      const RewardType type = direct.begin()->first;
+      const int amount = direct.begin()->second;
       EXPECT_TRUE(std::any_of(slots.begin(), slots.end(),
                               [&](const GiveawaysSlotData& slot) {
                                 return slot.RewardType == type && slot.RewardNum == amount;
