@@ -6,11 +6,7 @@
 
 namespace standin {
 
-namespace {
-
-// Without the window component, which the window manager adds: a class registered after the game
-// started has no template reader.
-std::string StandInTemplate(const std::string& type) {
+std::string StandInWindows::StandInTemplate(const std::string& type) {
   return R"({"name":")" + type + R"(","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"size":[0,0]},
     "children":[
       {"name":"Bg","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"size":[0,0]},
@@ -19,8 +15,6 @@ std::string StandInTemplate(const std::string& type) {
       {"name":"Mask","active":false,"rect":{"anchorMin":[0,0],"anchorMax":[1,1],"size":[0,0]},
        "components":[{"type":"Image","color":"#00000000"}]}]})";
 }
-
-}  // namespace
 
 std::filesystem::path StandInWindows::TemplateRoot() {
   static const TempDir root;

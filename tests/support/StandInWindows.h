@@ -25,6 +25,9 @@ class StandInWindows {
  public:
   // A folder with a popup template for every stand-in below.
   static std::filesystem::path TemplateRoot();
+  // The popup template of a stand-in of class `type`: the standard frame without the window
+  // component, which the window manager adds to a class registered after the game started.
+  static std::string StandInTemplate(const std::string& type);
   // Every showing of a stand-in in this game, oldest first.
   static std::vector<Opening>& Openings();
   static int CountOpenings(const std::string& window);
