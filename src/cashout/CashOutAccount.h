@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The payment account the player types twice.
+class CashOutAccount {
+ public:
+  static constexpr size_t kMaxLength = 254;
+
+  // The account, trimmed, when both inputs agree and it is neither empty nor longer than
+  // kMaxLength; nothing otherwise.
+  static std::optional<std::string> Accept(const std::string& first, const std::string& second);
+};
