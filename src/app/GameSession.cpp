@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/RecordedOptions.h"
+#include "cashout/CashOutWindows.h"
 #include "core/controller/GameConst.h"
 #include "core/controller/GameSettings.h"
 #include "core/controller/MainController.h"
@@ -204,6 +205,7 @@ bool GameSession::Boot(const GameOptions& options) {
   MonetisationWindows::Register();
   MergeWindows::Register();
   RewardsWindows::Register();
+  CashOutWindows::Register();
   GameMonetisation::Install();
   WindowClasses::RegisterTemplateReaders(engine_->resources().components());
   RegisterLanguageComponents(engine_->resources().components());

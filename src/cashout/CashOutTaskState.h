@@ -8,7 +8,14 @@
 
 // Where a cash-out order stands: waiting for its requirement, ready, in a timed task stage,
 // failed (its stage ran out of time), in review, or waiting for the last gems.
-enum class CashOutTaskState { None = 0, CanCashOut = 1, Task = 2, TaskFail = 3, Review = 4, NeedGem = 5 };
+enum class CashOutTaskState {
+  None = 0,
+  CanCashOut = 1,
+  Task = 2,
+  TaskFail = 3,
+  Review = 4,
+  NeedGem = 5
+};
 
 template <>
 struct EnumNameTable<CashOutTaskState> {

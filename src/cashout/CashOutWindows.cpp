@@ -1,0 +1,5 @@
+#include "cashout/CashOutWindows.h"
+
+#include "core/windows/WindowClasses.h"
+
+void CashOutWindows::Register() {}
