@@ -486,6 +486,9 @@ json GameSession::State() const {
   std::string error;
   auto record = stored ? engine::JsonReader::Parse<json>(stored->dump(), error) : std::nullopt;
   out["gameData"] = record ? std::move(*record) : json(nullptr);
+  auto orders = PrefsUtil::GetJson(GameConst::CashOutTaskKey);
+  auto cashOut = orders ? engine::JsonReader::Parse<json>(orders->dump(), error) : std::nullopt;
+  out["cashOut"] = cashOut ? std::move(*cashOut) : json(nullptr);
   json windows = Windows();
   out["windows"] = windows["windows"];
   out["queue"] = windows["queue"];

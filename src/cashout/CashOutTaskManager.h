@@ -32,6 +32,7 @@ class CashOutTaskManager : public LazySingleton<CashOutTaskManager> {
   std::vector<CashOutTaskData>* GetTasks(CashOutKind kind);
   CashOutTaskData* GetTask(CashOutKind kind, int index);
 
+  // The new-player activity runs (its end, goal and early ends: NewPlayerActivity).
   bool IsNewPlayer() const;
   bool IsCompletedNewPlayerAmazon() const { return true; }
 
@@ -76,7 +77,4 @@ class CashOutTaskManager : public LazySingleton<CashOutTaskManager> {
 
   std::optional<CashOutTasks> mData;
   std::optional<CashOutTasks> mStaged;
-  int mNewPlayerActiveNeedCash = 0;
-  int mNewPlayerAmazonNeedAd = 0;
-  int mNewPlayerAmazonNeedDay = 0;
 };

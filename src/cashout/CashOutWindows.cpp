@@ -1,5 +1,10 @@
 #include "cashout/CashOutWindows.h"
 
+#include <memory>
+
+#include "cashout/CashOutManagerLink.h"
 #include "core/windows/WindowClasses.h"
 
-void CashOutWindows::Register() {}
+void CashOutWindows::Register() {
+  CashOutLink::Install(std::make_unique<CashOutManagerLink>());
+}

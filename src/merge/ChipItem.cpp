@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/controller/CashOutLink.h"
 #include "core/controller/MainController.h"
 #include "core/runtime/EventCenter.h"
 #include "core/runtime/Messages.h"
@@ -71,6 +72,8 @@ void ChipItem::SetLevel(int nLevel, bool bReward) {
   SetActive(Cash, nLevel == ChipGrid::kCashChip);
   SetActive(Amazon, nLevel == ChipGrid::kGiftCardChip);
   SetTouchEnable(true);
+  // Only a merge makes a gem chip; a board drawn again (a restart included) shows its old ones.
+  if (nLevel == ChipGrid::kTopLevel && bReward) CashOutLink::Get().OnGemChip();
   if (nLevel == ChipGrid::kTopLevel)
     StartYuanAnimation();
   else

@@ -44,10 +44,3 @@ int GemRewardRules::BarDoneSlots(int gemRewardIndex) {
 float GemRewardRules::BarFill(int gemRewardIndex) {
   return gemRewardIndex >= kBarDoneSlots ? kBarFillAfterTwo : 0.f;
 }
-
-int GemRewardRules::CashOutTarget(int cash, const std::vector<int>& tierValues) {
-  if (tierValues.empty()) return 0;
-  for (int value : tierValues)
-    if (value >= cash) return value;
-  return tierValues.back();
-}

@@ -39,7 +39,4 @@ class GemRewardRules {
   // How many of the bar's first targets show as done.
   static int BarDoneSlots(int gemRewardIndex);
   static float BarFill(int gemRewardIndex);
-  // The cash-out tier the player's cash is measured against: the first tier value of at least
-  // `cash`, the last tier when no tier is that high, 0 without tiers.
-  static int CashOutTarget(int cash, const std::vector<int>& tierValues);
 };

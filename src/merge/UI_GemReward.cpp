@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "core/controller/CashOutLink.h"
 #include "core/controller/MainController.h"
 #include "core/runtime/EventCenter.h"
 #include "core/runtime/Messages.h"
 #include "core/runtime/ResLoader.h"
 #include "core/save/GameData.h"
 #include "core/save/SaveManager.h"
-#include "core/tables/records/CashCashOut_Record.h"
 #include "core/text/LanguageLabel.h"
 #include "core/text/LanguageManager.h"
 #include "core/text/MoneyFormat.h"
@@ -31,14 +31,6 @@ namespace {
 // Both sides of the box show the cash-out progress.
 constexpr const char* kGemRewardSides[] = {"Panel/BoxObj/CashOut", "Panel/RewardObj/CashOut"};
 constexpr const char* kGemRewardPayIconPrefix = "reward_paypal_";
-
-// The tier values of the cash cash-out sheet, in sheet order.
-std::vector<int> CashTierValues() {
-  std::vector<int> values;
-  if (auto rows = MainController::GetConfigRows<CashCashOut_Record>())
-    for (const CashCashOut_Record* row : *rows) values.push_back(row->CardValue());
-  return values;
-}
 
 }  // namespace
 
@@ -192,7 +184,7 @@ void UI_GemReward::ShowBoxTitle(int gemRewardIndex) {
 
 void UI_GemReward::ShowCashOutProgress() {
   const int cash = SaveManager::Instance().GetBalance(RewardType::Cash);
-  const int target = GemRewardRules::CashOutTarget(cash, CashTierValues());
+  const int target = CashOutLink::Get().NextCashTarget(cash).value_or(0);
   const int missing = target - cash;
   for (LanguageLabel* tips : LoadingTips) {
     tips->gameObject().SetActive(missing > 0);

@@ -3,7 +3,6 @@
 #include "core/windows/WindowClasses.h"
 #include "rewards/DailyTaskManager.h"
 #include "rewards/GiftBallon.h"
-#include "rewards/GiveawaysWipe.h"
 #include "rewards/UI_DailyTask.h"
 #include "rewards/UI_DrawBox.h"
 #include "rewards/UI_GetKey.h"
@@ -23,6 +22,5 @@ void RewardsWindows::Register() {
   WindowClasses::Register<UI_Giveaways>();
   WindowClasses::Register<UI_DailyTask>();
   GiftBallon::Install();
-  GiveawaysWipe::Start();
   DailyTaskManager::Instance().StartCounting();
 }

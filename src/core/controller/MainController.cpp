@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/audio/SoundConst.h"
+#include "core/controller/CashOutLink.h"
 #include "core/controller/MonetisationLink.h"
 #include "core/device/AdIdUtil.h"
 #include "core/device/AndroidUtil.h"
@@ -163,6 +164,7 @@ void MainController::InitManagers() {
   TipsManager::Instance().InitTips();
   NoticeManager::Instance().InitNotice();
   ParticleEffectsManager::Instance().InitEffects();
+  CashOutLink::Get().Init();
   monetisation.InitPush();
 }
 

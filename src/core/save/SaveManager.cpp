@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/controller/CashOutLink.h"
 #include "core/controller/MainController.h"
 #include "core/device/GameUtil.h"
 #include "core/effects/FlyIconManager.h"
@@ -39,8 +40,12 @@ int* FragmentCount(GameData& data, RewardType prize) {
 }  // namespace
 
 std::string SaveManager::UnreadableBackupKey(const engine::DateTime& now) {
-  return fmt::format("{}_unreadable_{:04}{:02}{:02}{:02}{:02}{:02}", saveKey, now.year(),
-                     now.month(), now.day(), now.hour(), now.minute(), now.second());
+  return UnreadableBackupKey(saveKey, now);
+}
+
+std::string SaveManager::UnreadableBackupKey(const std::string& key, const engine::DateTime& now) {
+  return fmt::format("{}_unreadable_{:04}{:02}{:02}{:02}{:02}{:02}", key, now.year(), now.month(),
+                     now.day(), now.hour(), now.minute(), now.second());
 }
 
 void SaveManager::Load() {
@@ -128,10 +133,13 @@ int SaveManager::NewPlayerActiveSeconds() {
   return rows->front()->ActiveDur();
 }
 
+// The cash-out orders go into the same store transaction as the record: an order and the balance
+// it took from are never stored apart.
 void SaveManager::Save() {
   if (!Data) return;
   PrefsUtil::SetObject(saveKey, *Data);
   saved_ = *Data;
+  CashOutLink::Get().StageOrders();
   PrefsUtil::Save();
 }
 
@@ -146,7 +154,12 @@ void SaveManager::Tick(float dt) {
 
 // Comparing the whole record catches every change, also the fields game code writes directly.
 void SaveManager::SaveIfChanged() {
-  if (saved_ != *Data) Save();
+  bool ordersChanged = CashOutLink::Get().StageOrders();
+  if (saved_ != *Data) {
+    Save();
+  } else if (ordersChanged) {
+    PrefsUtil::Save();
+  }
 }
 
 void SaveManager::DailyRefresh() {
@@ -168,7 +181,9 @@ void SaveManager::ResetFragments() {
 }
 
 void SaveManager::OnAdWatched() {
-  if (Data) ++Data->WatchAdTimes;
+  if (!Data) return;
+  ++Data->WatchAdTimes;
+  CashOutLink::Get().OnAdWatched();
 }
 
 int SaveManager::GetBalance(RewardType type) const {
@@ -206,10 +221,12 @@ void SaveManager::AddReward(RewardType type, int amount, bool updateText) {
   switch (type) {
     case RewardType::Gold:
       Add(d.Gold, amount);
+      CashOutLink::Get().CheckGoldTasks();
       if (updateText) EventCenter::SendNew<GoldChangedMsg>();
       break;
     case RewardType::Cash:
       Add(d.Cash, amount);
+      CashOutLink::Get().CheckCashTasks();
       if (updateText) EventCenter::SendNew<CashChangedMsg>();
       break;
     case RewardType::Key:
@@ -217,6 +234,7 @@ void SaveManager::AddReward(RewardType type, int amount, bool updateText) {
       break;
     case RewardType::Amazon:
       Add(d.Amazon, amount);
+      CashOutLink::Get().CheckAmazonTasks();
       if (updateText) EventCenter::SendNew<AmazonChangedMsg>();
       if (!d.FirstGetAmazon) EventCenter::Send(ShowCashOutGuideMsg{GuideType::Cashout_Amazon});
       break;

@@ -26,7 +26,7 @@ class SaveManager : public LazySingleton<SaveManager> {
   // that cannot be read is kept under another key (UnreadableBackupKey) and a new record starts;
   // so is the text of a record that could be read only with some fields reset to their defaults.
   void Load();
-  // Writes the record (when there is one) and flushes the storage.
+  // Writes the record (when there is one) with the cash-out orders and flushes the storage.
   void Save();
   void DailyRefresh();
   void ResetFragments();
@@ -41,12 +41,14 @@ class SaveManager : public LazySingleton<SaveManager> {
   // that is not on screen, are credited as with AddReward.
   void AddRewardWithFly(RewardType type, int amount, engine::Vec2 from);
   // Per frame: the daily refresh when the last one was on another calendar day, and a write of
-  // the record when it changed since the last write, looked for every kAutoSaveInterval, so a
-  // crash loses at most about a second of play.
+  // the record and the cash-out orders when either changed since the last write, looked for every
+  // kAutoSaveInterval, so a crash loses at most about a second of play.
   void Tick(float dt);
 
-  // The key that keeps a stored text found unreadable, or read with fields reset, at `now`.
+  // The key that keeps a stored text found unreadable, or read with fields reset, at `now`: of
+  // the record, or of the record stored under `key`.
   static std::string UnreadableBackupKey(const engine::DateTime& now);
+  static std::string UnreadableBackupKey(const std::string& key, const engine::DateTime& now);
 
  private:
   static GameData CreateNewRecord();

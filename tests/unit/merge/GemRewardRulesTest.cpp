@@ -79,18 +79,4 @@ TEST(GemRewardRulesTest, TheBarShowsTheNextFourTargets) {
   }
 }
 
-TEST(GemRewardRulesTest, TheCashOutTargetIsTheFirstTierNotBelowTheCash) {
-  const std::vector<int> tiers{30000, 50000, 80000};
-  struct Case {
-    int cash;
-    int target;
-  };
-  const Case cases[] = {
-      {0, 30000}, {29999, 30000}, {30000, 30000}, {30001, 50000}, {80000, 80000}, {90000, 80000},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(GemRewardRules::CashOutTarget(c.cash, tiers), c.target) << "cash " << c.cash;
-  EXPECT_EQ(GemRewardRules::CashOutTarget(500, {}), 0) << "no tiers";
-}
-
 }  // namespace

@@ -306,8 +306,8 @@ TEST_F(GameUtilRewardsTest, TypesWithoutAClaimPopupOpenNothingAndCreditNothing) 
   EXPECT_EQ(Data().FragmentNums, before.FragmentNums);
 }
 
-TEST_F(GameUtilRewardsTest, AMissingClaimPopupIsLoggedAndCreditsNothing) {
-  // The cash popup is not registered in this game.
+TEST_F(GameUtilRewardsTest, AClaimPopupThatCannotBeMadeIsLoggedAndCreditsNothing) {
+  assets_.Write("Prefabs/UIPanelPrefabs/UI_GetCash.json", "{\"name\": ");
   const int cash = Data().Cash;
   int64_t mark = StandInWindows::LogMark();
   GameUtil::OpenRewardWindow(RewardType::Cash, 5000, RewardSource::FBReward, 0);
