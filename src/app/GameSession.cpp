@@ -7,6 +7,7 @@
 
 #include "app/RecordedOptions.h"
 #include "cashout/CashOutWindows.h"
+#include "cashout/PaypalIconAnim.h"
 #include "core/controller/GameConst.h"
 #include "core/controller/GameSettings.h"
 #include "core/controller/MainController.h"
@@ -210,6 +211,7 @@ bool GameSession::Boot(const GameOptions& options) {
   WindowClasses::RegisterTemplateReaders(engine_->resources().components());
   RegisterLanguageComponents(engine_->resources().components());
   MySelector::RegisterTemplateReader(engine_->resources().components());
+  PaypalIconAnim::RegisterTemplateReader(engine_->resources().components());
   BuildStartScene();
   // Start-up runs now, not in the first frame, so that the windows and the player record are
   // there for whoever looks before any frame ran (the driver's first "state"). The canvas is

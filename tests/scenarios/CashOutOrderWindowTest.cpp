@@ -1,0 +1,498 @@
+// The order window through the whole game: the view each order state calls for, every path of
+// its main button (the cash order's payment in advance, the start of a gold order's first stage,
+// a finished task into review, a failed stage restarted, the review's tip, the account entered
+// twice), the change of account and back, the task deadline passing while it shows, an order
+// waiting for gems, and the redraw when its order changes.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cashout/CashOutOrderArgs.h"
+#include "cashout/CashOutTaskData.h"
+#include "cashout/CashOutTaskManager.h"
+#include "cashout/CashOutTier.h"
+#include "cashout/UI_CashOutAnyState.h"
+#include "core/controller/MainController.h"
+#include "core/effects/TipsManager.h"
+#include "core/runtime/EnumNames.h"
+#include "core/runtime/EventCenter.h"
+#include "core/runtime/Messages.h"
+#include "core/runtime/TimeFormat.h"
+#include "core/save/GameData.h"
+#include "core/text/LanguageEnum.h"
+#include "core/windows/UIManager.h"
+#include "core/windows/WindowClasses.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "support/GameHarness.h"
+#include "support/StandInWindows.h"
+#include "support/TempDir.h"
+
+namespace order_window_test {
+
+// Stands in for the account window, whose opening the order window asks for.
+class UI_NewPlayerEditInfo : public standin::StandIn {};
+
+}  // namespace order_window_test
+
+namespace {
+
+using standin::StandInWindows;
+
+const std::string kOrderWindow = "UI_CashOutAnyState";
+const std::string kOrderPanel = kOrderWindow + "/Panel/";
+const std::string kAccount = "player@example.com";
+constexpr const char* kViewPanels[] = {"PreTask",   "Task",   "ConfirmInfo",
+                                       "InputInfo", "Failed", "Review"};
+
+class CashOutOrderWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    standIns_.Write("Prefabs/UIPanelPrefabs/UI_NewPlayerEditInfo.json",
+                    StandInWindows::StandInTemplate("UI_NewPlayerEditInfo"));
+    GameOptions options = GameHarness::Defaults();
+    options.sdk.attribution.status = "Non-organic";
+    options.sdk.attribution.delaySeconds = 0.5;
+    options.country = "US";
+    options.extra_asset_roots = {standIns_.path()};
+    game_ = std::make_unique<GameHarness>(options);
+    WaitForGame();
+    GameData* data = MainController::UserData();
+    data->GuideStep = 5;
+    data->NewPlayerSteps = 0;
+    data->FirstGetCash = true;
+    data->GemRewardIndex = 5;
+    data->HasReceiveSignReward = true;
+    game_->Restart();
+    WaitForGame();
+    game_->Advance(2);
+    WindowClasses::Register<order_window_test::UI_NewPlayerEditInfo>();
+  }
+
+  void WaitForGame() {
+    for (int i = 0; i < 60 * 20 && !UIManager::Instance().IsLoaded("UI_Game_Merge"); ++i)
+      game_->Frames(1);
+    ASSERT_TRUE(UIManager::Instance().IsLoaded("UI_Game_Merge"));
+  }
+
+  static CashOutTaskData& Order(CashOutKind kind, int index) {
+    CashOutTaskData* order = CashOutTaskManager::Instance().GetTask(kind, index);
+    EXPECT_NE(order, nullptr);
+    return *order;
+  }
+  static CashOutTier Tier(CashOutKind kind, int index) {
+    return CashOutTier::Find(kind, index).value_or(CashOutTier{});
+  }
+  // Puts an order in a state in the middle of its stage `stage`, its deadline an hour away.
+  static CashOutTaskData& PutOrder(CashOutKind kind, int index, CashOutTaskState state, int stage) {
+    CashOutTaskData& order = Order(kind, index);
+    order.SetState(state);
+    order.TaskIndex = stage;
+    order.EndTime = TimeFormat::Now().AddSeconds(3600);
+    return order;
+  }
+  static void SetAccount(const std::string& account, PayChannel channel = PayChannel::Paypal) {
+    CashOutTaskManager::Instance().SetCashOutInfo(channel, account);
+  }
+
+  UI_CashOutAnyState* Open(CashOutKind kind, int index, PayChannel channel = PayChannel::Paypal) {
+    MainController::OpenWindow<UI_CashOutAnyState>(CashOutOrderArgs{channel, kind, index});
+    game_->Advance(0.6);  // past the pop-in, whose mask takes the taps
+    return Window();
+  }
+  static UI_CashOutAnyState* Window() {
+    return dynamic_cast<UI_CashOutAnyState*>(UIManager::Instance().GetLoadedWindow(kOrderWindow));
+  }
+  bool Shown() { return game_->IsActive(kOrderWindow); }
+  void CloseWindow() {
+    if (UI_CashOutAnyState* window = Window()) window->CloseSelfNow();
+    game_->Frames(1);
+  }
+  void TapButton() {
+    game_->Tap(kOrderPanel + "Btn");
+    game_->Frames(1);
+  }
+  // The one view panel that shows, or "" when none or several do.
+  std::string ShownPanel() {
+    std::string shown;
+    for (const char* panel : kViewPanels) {
+      if (!game_->IsActive(kOrderPanel + panel)) continue;
+      if (!shown.empty()) return "";
+      shown = panel;
+    }
+    return shown;
+  }
+  std::string ButtonText() { return game_->Text(kOrderPanel + "Btn/Text"); }
+
+  static std::vector<std::string> ShownTips() {
+    std::vector<std::string> texts;
+    if (engine::GameObject* canvas = TipsManager::Instance().canvas())
+      for (const auto& tip : canvas->children())
+        if (tip->activeSelf())
+          texts.push_back(tip->GetChild(0)->GetComponent<engine::Text>()->text());
+    return texts;
+  }
+  static bool TipShown(LanguageEnum key) {
+    for (const std::string& tip : ShownTips())
+      if (tip == MainController::GetText(key)) return true;
+    return false;
+  }
+  static engine::InputField* Input(const char* name) {
+    UI_CashOutAnyState* window = Window();
+    engine::GameObject* field =
+        window ? window->gameObject().Find(std::string("Panel/InputInfo/") + name) : nullptr;
+    return field ? field->GetComponent<engine::InputField>() : nullptr;
+  }
+  static void Type(const std::string& first, const std::string& second) {
+    ASSERT_NE(Input("Input1"), nullptr);
+    ASSERT_NE(Input("Input2"), nullptr);
+    Input("Input1")->SetText(first);
+    Input("Input2")->SetText(second);
+  }
+  TempDir standIns_;
+  std::unique_ptr<GameHarness> game_;
+};
+
+struct OrderViewCase {
+  CashOutTaskState state;
+  int stage;
+  bool account;
+  CashOutViewState view;
+  const char* panel;
+  LanguageEnum button;
+};
+
+TEST_F(CashOutOrderWindowTest, EachOrderStateShowsItsView) {
+  const OrderViewCase cases[] = {
+      {CashOutTaskState::None, 0, false, CashOutViewState::PreTask, "PreTask",
+       LanguageEnum::cash_out},
+      {CashOutTaskState::None, 0, true, CashOutViewState::PreTask, "PreTask",
+       LanguageEnum::cash_out},
+      {CashOutTaskState::CanCashOut, 0, true, CashOutViewState::ConfirmInfo, "ConfirmInfo",
+       LanguageEnum::continue_text},
+      {CashOutTaskState::CanCashOut, 0, false, CashOutViewState::InputInfo, "InputInfo",
+       LanguageEnum::continue_text},
+      {CashOutTaskState::CanCashOut, 1, true, CashOutViewState::Task, "Task",
+       LanguageEnum::cash_out},
+      {CashOutTaskState::Task, 1, true, CashOutViewState::Task, "Task", LanguageEnum::cash_out},
+      {CashOutTaskState::Task, 2, false, CashOutViewState::InputInfo, "InputInfo",
+       LanguageEnum::continue_text},
+      {CashOutTaskState::TaskFail, 1, true, CashOutViewState::Failed, "Failed",
+       LanguageEnum::redeem_task_btn_text1},
+      {CashOutTaskState::Review, 1, true, CashOutViewState::Review, "Review",
+       LanguageEnum::cash_out},
+  };
+  for (const OrderViewCase& c : cases) {
+    SCOPED_TRACE(std::string(EnumName(c.state)) + " stage " + std::to_string(c.stage) +
+                 (c.account ? " with" : " without") + " an account");
+    PutOrder(CashOutKind::Cash, 1, c.state, c.stage);
+    SetAccount(c.account ? kAccount : "");
+    UI_CashOutAnyState* window = Open(CashOutKind::Cash, 1);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->mCurState, c.view);
+    EXPECT_EQ(ShownPanel(), c.panel);
+    EXPECT_EQ(ButtonText(), MainController::GetText(c.button));
+    EXPECT_EQ(game_->IsActive(kOrderPanel + "RebindBtn"), c.view == CashOutViewState::ConfirmInfo);
+    CloseWindow();
+  }
+}
+
+TEST_F(CashOutOrderWindowTest, TheCardShowsTheChannelAndTheTiersValue) {
+  Open(CashOutKind::Cash, 0);
+  EXPECT_EQ(game_->Text(kOrderPanel + "Value"), "$300");
+  EXPECT_TRUE(game_->IsActive(kOrderPanel + "Card"));
+  EXPECT_TRUE(game_->IsActive(kOrderPanel + "Icon"));
+  EXPECT_EQ(game_->Text(kOrderPanel + "PreTask/Row1/Des"),
+            MainController::GetText(LanguageEnum::redeem_task_text1, {"$300.00"}));
+}
+
+TEST_F(CashOutOrderWindowTest, ACashOrderPaysItsPriceOnceInAdvance) {
+  std::vector<int> deducted;
+  EventCenter::Subscribe<CashDeductedMsg>(
+      this, [&deducted](const CashDeductedMsg& msg) { deducted.push_back(msg.Index); });
+  const int price = Tier(CashOutKind::Cash, 0).CardValue;
+  MainController::UserData()->Cash = price + 1000;
+  SetAccount(kAccount);
+  Open(CashOutKind::Cash, 0);
+  EXPECT_TRUE(game_->IsActive(kOrderPanel + "PreTask/Row1"));
+  EXPECT_FALSE(game_->IsActive(kOrderPanel + "PreTask/Row2"));
+  EXPECT_EQ(game_->Text(kOrderPanel + "PreTask/Row1/Bar/Text"), "$310.00/$300.00");
+
+  TapButton();
+  EXPECT_EQ(MainController::UserData()->Cash, 1000);
+  EXPECT_TRUE(Order(CashOutKind::Cash, 0).DeleteCash);
+  EXPECT_EQ(deducted, std::vector<int>{0});
+  EXPECT_FALSE(game_->IsActive(kOrderPanel + "PreTask/Row1"));
+  EXPECT_TRUE(game_->IsActive(kOrderPanel + "PreTask/Row2"));
+  EXPECT_EQ(Order(CashOutKind::Cash, 0).GetState(), CashOutTaskState::None) << "gems still short";
+
+  MainController::UserData()->Cash = price;
+  game_->Advance(2);
+  TapButton();
+  EXPECT_TRUE(TipShown(LanguageEnum::redeem_task_text10));
+  EXPECT_EQ(MainController::UserData()->Cash, price) << "paid once";
+  EXPECT_EQ(deducted, std::vector<int>{0});
+  EventCenter::Unsubscribe<CashDeductedMsg>(this);
+}
+
+TEST_F(CashOutOrderWindowTest, ACashOrderShortOfItsPriceOrWithoutAccountPaysNothing) {
+  const int price = Tier(CashOutKind::Cash, 0).CardValue;
+  MainController::UserData()->Cash = price - 1;
+  SetAccount(kAccount);
+  Open(CashOutKind::Cash, 0);
+  TapButton();
+  EXPECT_TRUE(TipShown(LanguageEnum::redeem_task_text10));
+  EXPECT_EQ(MainController::UserData()->Cash, price - 1);
+  EXPECT_FALSE(Order(CashOutKind::Cash, 0).DeleteCash);
+
+  MainController::UserData()->Cash = price;
+  SetAccount("");
+  TapButton();
+  game_->Advance(1);
+  ASSERT_EQ(StandInWindows::CountOpenings("UI_NewPlayerEditInfo"), 1);
+  const auto* order = std::any_cast<CashOutTaskData>(&StandInWindows::Openings().back().msg);
+  ASSERT_NE(order, nullptr) << "opened with the order";
+  EXPECT_EQ(order->Index, 0);
+  EXPECT_EQ(MainController::UserData()->Cash, price) << "the account window takes the price";
+  EXPECT_FALSE(Order(CashOutKind::Cash, 0).DeleteCash);
+}
+
+TEST_F(CashOutOrderWindowTest, GoldAndGiftCardOrdersWaitForTheirRequirementWithoutPaying) {
+  for (CashOutKind kind : {CashOutKind::Gold, CashOutKind::Amazon}) {
+    SCOPED_TRACE(EnumName(kind));
+    GameData* data = MainController::UserData();
+    data->Gold = 100000000;  // both rows short only of ads
+    data->Amazon = 100000;
+    SetAccount(kAccount);
+    Open(kind, 0);
+    EXPECT_TRUE(game_->IsActive(kOrderPanel + "PreTask/Row1"));
+    EXPECT_TRUE(game_->IsActive(kOrderPanel + "PreTask/Row2")) << "no pay step to wait for";
+    EXPECT_EQ(game_->Text(kOrderPanel + "PreTask/Row2/Bar/Text"),
+              "0/" + std::to_string(Tier(kind, 0).NeedAdNum));
+    TapButton();
+    EXPECT_TRUE(TipShown(LanguageEnum::redeem_task_text10));
+    EXPECT_EQ(data->Gold, 100000000);
+    EXPECT_EQ(data->Amazon, 100000);
+    EXPECT_EQ(Order(kind, 0).GetState(), CashOutTaskState::None);
+    EXPECT_FALSE(Order(kind, 0).DeleteCash);
+    CloseWindow();
+    game_->Advance(2);
+  }
+}
+
+TEST_F(CashOutOrderWindowTest, ConfirmingAReadyGoldOrderStartsItsFirstStageAndTakesItsGold) {
+  const CashOutTier tier = Tier(CashOutKind::Gold, 0);
+  GameData* data = MainController::UserData();
+  data->Gold = tier.NeedGold + 700;
+  data->WatchAdTimes = tier.NeedAdNum;
+  SetAccount(kAccount);
+  Open(CashOutKind::Gold, 0);
+  EXPECT_EQ(ShownPanel(), "PreTask");
+  CashOutTaskManager::Instance().CheckGoldTasks();
+  game_->Frames(1);
+  ASSERT_EQ(Order(CashOutKind::Gold, 0).GetState(), CashOutTaskState::CanCashOut);
+  EXPECT_EQ(ShownPanel(), "ConfirmInfo") << "the order's change redraws the window";
+  EXPECT_EQ(game_->Text(kOrderPanel + "ConfirmInfo/AccountBox/Account"), kAccount);
+
+  TapButton();
+  const CashOutTaskData& order = Order(CashOutKind::Gold, 0);
+  EXPECT_EQ(order.GetState(), CashOutTaskState::Task);
+  EXPECT_EQ(order.TaskIndex, 1);
+  EXPECT_EQ(data->Gold, 700);
+  EXPECT_EQ(ShownPanel(), "Task");
+  EXPECT_EQ(game_->Text(kOrderPanel + "Task/Des"),
+            MainController::GetText(
+                LanguageEnum::redeem_task_text7,
+                {std::to_string(tier.TaskDurTime[0] / 3600), std::to_string(tier.TaskNeedAd[0])}));
+  TapButton();
+  EXPECT_TRUE(TipShown(LanguageEnum::redeem_task_text10)) << "the stage is not done";
+  EXPECT_EQ(data->Gold, 700);
+}
+
+TEST_F(CashOutOrderWindowTest, AFinishedTaskStageGoesToReview) {
+  PutOrder(CashOutKind::Cash, 0, CashOutTaskState::CanCashOut, 1);
+  SetAccount(kAccount);
+  Open(CashOutKind::Cash, 0);
+  EXPECT_EQ(ShownPanel(), "Task");
+  EXPECT_EQ(game_->Text(kOrderPanel + "Task/Time"),
+            MainController::GetText(LanguageEnum::redeem_task_text20));
+  TapButton();
+  const CashOutTaskData& order = Order(CashOutKind::Cash, 0);
+  EXPECT_EQ(order.GetState(), CashOutTaskState::Review);
+  EXPECT_EQ(ShownPanel(), "Review");
+  const CashOutTier tier = Tier(CashOutKind::Cash, 0);
+  EXPECT_EQ(TimeFormat::SecondsUntil(order.EndTime), tier.ReviewDurTime[0]);
+  EXPECT_EQ(game_->Text(kOrderPanel + "Review/Des"),
+            MainController::GetText(LanguageEnum::redeem_task_text18,
+                                    {std::to_string(tier.ReviewNeedAd[0])}));
+  EXPECT_EQ(game_->Text(kOrderPanel + "Review/Time"),
+            MainController::GetText(LanguageEnum::redeem_task_text8,
+                                    {TimeFormat::FormatDhms(tier.ReviewDurTime[0])}));
+
+  TapButton();
+  EXPECT_TRUE(TipShown(LanguageEnum::redeem_task_text14));
+  EXPECT_EQ(order.GetState(), CashOutTaskState::Review);
+}
+
+TEST_F(CashOutOrderWindowTest, AFailedStageRestartsWithAFullDeadline) {
+  CashOutTaskData& order = PutOrder(CashOutKind::Cash, 0, CashOutTaskState::TaskFail, 2);
+  order.AdNum = 4;
+  SetAccount(kAccount);
+  Open(CashOutKind::Cash, 0);
+  EXPECT_EQ(ShownPanel(), "Failed");
+  TapButton();
+  const CashOutTier tier = Tier(CashOutKind::Cash, 0);
+  EXPECT_EQ(order.GetState(), CashOutTaskState::Task);
+  EXPECT_EQ(order.TaskIndex, 2) << "the same stage";
+  EXPECT_EQ(order.AdNum, 0);
+  EXPECT_EQ(TimeFormat::SecondsUntil(order.EndTime), tier.TaskDurTime[1]);
+  EXPECT_EQ(ShownPanel(), "Task");
+  EXPECT_EQ(game_->Text(kOrderPanel + "Task/Des"),
+            MainController::GetText(
+                LanguageEnum::redeem_task_text16,
+                {std::to_string(tier.TaskDurTime[1] / 3600), std::to_string(tier.TaskNeedAd[1])}));
+}
+
+TEST_F(CashOutOrderWindowTest, TheTaskViewTurnsToFailedWhenItsDeadlinePasses) {
+  CashOutTaskData& order = PutOrder(CashOutKind::Cash, 0, CashOutTaskState::Task, 1);
+  order.EndTime = TimeFormat::Now().AddSeconds(5);
+  SetAccount(kAccount);
+  Open(CashOutKind::Cash, 0);
+  EXPECT_EQ(ShownPanel(), "Task");
+  EXPECT_EQ(game_->Text(kOrderPanel + "Task/Time"),
+            MainController::GetText(LanguageEnum::redeem_task_text8, {"00:00:05"}));
+  game_->Advance(2);
+  EXPECT_EQ(game_->Text(kOrderPanel + "Task/Time"),
+            MainController::GetText(LanguageEnum::redeem_task_text8, {"00:00:03"}));
+  game_->Advance(4);
+  EXPECT_EQ(ShownPanel(), "Failed");
+  EXPECT_EQ(order.GetState(), CashOutTaskState::TaskFail);
+}
+
+// The window sees the deadline pass before the manager's next tick fails the stage: its button
+// must not restart (or finish) a stage that is still running.
+TEST_F(CashOutOrderWindowTest, TheFailedButtonWaitsForTheStageToBeFailed) {
+  CashOutTaskData& order = PutOrder(CashOutKind::Cash, 0, CashOutTaskState::Task, 1);
+  SetAccount(kAccount);
+  Open(CashOutKind::Cash, 0);
+  order.EndTime = TimeFormat::Now().AddSeconds(-0.5);
+  UI_CashOutAnyState* window = Window();
+  ASSERT_NE(window, nullptr);
+  window->Refresh();
+  ASSERT_EQ(window->mCurState, CashOutViewState::Failed);
+  ASSERT_EQ(order.GetState(), CashOutTaskState::Task);
+  window->gameObject().Find("Panel/Btn")->GetComponent<engine::Button>()->onClick().Invoke();
+  EXPECT_EQ(order.GetState(), CashOutTaskState::Task) << "not counted as done";
+  game_->Advance(1.5);
+  EXPECT_EQ(order.GetState(), CashOutTaskState::TaskFail);
+  EXPECT_EQ(ShownPanel(), "Failed");
+}
+
+struct AccountInputCase {
+  const char* name;
+  std::string first;
+  std::string second;
+  std::string stored;  // empty: refused
+};
+
+TEST_F(CashOutOrderWindowTest, TheAccountIsStoredOnlyWhenBothInputsAgree) {
+  const AccountInputCase cases[] = {
+      {"empty", "", "", ""},
+      {"blank", "   ", "   ", ""},
+      {"one empty", kAccount, "", ""},
+      {"mistyped", kAccount, "player@example.org", ""},
+      {"too long", std::string(255, 'a'), std::string(255, 'a'), ""},
+      {"longest", std::string(254, 'a'), std::string(254, 'a'), std::string(254, 'a')},
+      {"trimmed", "  " + kAccount + " ", kAccount + "\t", kAccount},
+  };
+  for (const AccountInputCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutOrder(CashOutKind::Cash, 0, CashOutTaskState::CanCashOut, 0);
+    SetAccount("");
+    Open(CashOutKind::Cash, 0);
+    ASSERT_EQ(ShownPanel(), "InputInfo");
+    const int64_t mark = StandInWindows::LogMark();
+    Type(c.first, c.second);
+    TapButton();
+    const std::string stored = CashOutTaskManager::Instance().GetCashOutInfo(PayChannel::Paypal);
+    EXPECT_EQ(stored, c.stored);
+    if (c.stored.empty()) {
+      EXPECT_TRUE(TipShown(LanguageEnum::account_err_tips));
+      EXPECT_EQ(ShownPanel(), "InputInfo");
+    } else {
+      EXPECT_EQ(ShownPanel(), "ConfirmInfo");
+      EXPECT_EQ(game_->Text(kOrderPanel + "ConfirmInfo/AccountBox/Account"), c.stored);
+    }
+    for (const engine::LogLine& line : engine::Log::LinesSince(mark))
+      EXPECT_EQ(line.text.find(kAccount), std::string::npos) << "logged: " << line.text;
+    CloseWindow();
+    game_->Advance(2);  // the tip goes
+  }
+}
+
+TEST_F(CashOutOrderWindowTest, ChangingTheAccountAndClosingGoesBackToTheConfirmation) {
+  PutOrder(CashOutKind::Cash, 0, CashOutTaskState::CanCashOut, 0);
+  SetAccount(kAccount);
+  UI_CashOutAnyState* window = Open(CashOutKind::Cash, 0);
+  ASSERT_NE(window, nullptr);
+  game_->Tap(kOrderPanel + "RebindBtn");
+  game_->Frames(1);
+  EXPECT_EQ(ShownPanel(), "InputInfo");
+  EXPECT_EQ(window->mPreState, CashOutViewState::ConfirmInfo);
+  EXPECT_EQ(Input("Input1")->text(), "");
+  game_->Tap(kOrderPanel + "CloseBtn");
+  game_->Frames(1);
+  EXPECT_EQ(ShownPanel(), "ConfirmInfo");
+  EXPECT_EQ(window->mPreState, CashOutViewState::None);
+  EXPECT_EQ(game_->Text(kOrderPanel + "ConfirmInfo/AccountBox/Account"), kAccount);
+  EXPECT_TRUE(Shown());
+
+  game_->Tap(kOrderPanel + "RebindBtn");
+  game_->Frames(1);
+  Type("other@example.com", "other@example.com");
+  TapButton();
+  EXPECT_EQ(ShownPanel(), "ConfirmInfo");
+  EXPECT_EQ(game_->Text(kOrderPanel + "ConfirmInfo/AccountBox/Account"), "other@example.com");
+  game_->Tap(kOrderPanel + "CloseBtn");
+  game_->Advance(1);
+  EXPECT_FALSE(Shown()) << "nothing left to go back to";
+  EXPECT_EQ(Order(CashOutKind::Cash, 0).GetState(), CashOutTaskState::CanCashOut);
+}
+
+TEST_F(CashOutOrderWindowTest, AnOrderWaitingForGemsClosesTheWindow) {
+  PutOrder(CashOutKind::Cash, 0, CashOutTaskState::NeedGem, 2);
+  SetAccount(kAccount);
+  Open(CashOutKind::Cash, 0);
+  game_->Advance(1);
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(CashOutOrderWindowTest, OnlyAChangeOfItsOwnOrderRedrawsTheWindow) {
+  SetAccount(kAccount);
+  Open(CashOutKind::Cash, 1);
+  EXPECT_EQ(ShownPanel(), "PreTask");
+  PutOrder(CashOutKind::Cash, 1, CashOutTaskState::CanCashOut, 0);
+  EventCenter::Send(CashOutTaskChangedMsg{CashOutKind::Cash, &Order(CashOutKind::Cash, 0)});
+  EventCenter::Send(CashOutTaskChangedMsg{CashOutKind::Gold, &Order(CashOutKind::Gold, 1)});
+  game_->Frames(1);
+  EXPECT_EQ(ShownPanel(), "PreTask") << "another tier's or table's change";
+  EventCenter::Send(CashOutTaskChangedMsg{CashOutKind::Cash, &Order(CashOutKind::Cash, 1)});
+  game_->Frames(1);
+  EXPECT_EQ(ShownPanel(), "ConfirmInfo");
+
+  UI_CashOutAnyState* window = Window();
+  ASSERT_NE(window, nullptr);
+  CloseWindow();
+  game_->Advance(1);
+  PutOrder(CashOutKind::Cash, 1, CashOutTaskState::Task, 1);
+  EventCenter::Send(CashOutTaskChangedMsg{CashOutKind::Cash, &Order(CashOutKind::Cash, 1)});
+  EXPECT_EQ(window->mCurState, CashOutViewState::ConfirmInfo) << "a hidden window does not listen";
+}
+
+}  // namespace

@@ -1,0 +1,447 @@
+// The new-player activity and the payment account window: the wallet against the goal and the
+// time left, what the activity's button does before and after the activity ends, the guide's
+// continue message, the channel list, the checks of the account inputs, what a binding stores and
+// sends, and the price a cash order pays in advance (once), which gold and gift-card orders do not.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <string>
+#include <vector>
+
+#include "cashout/CashOutOrderArgs.h"
+#include "cashout/CashOutTaskManager.h"
+#include "cashout/CashOutTier.h"
+#include "cashout/UI_NewPlayerActive.h"
+#include "cashout/UI_NewPlayerEditInfo.h"
+#include "core/controller/MainController.h"
+#include "core/effects/TipsManager.h"
+#include "core/runtime/EnumNames.h"
+#include "core/runtime/EventCenter.h"
+#include "core/runtime/Messages.h"
+#include "core/runtime/TimeFormat.h"
+#include "core/save/GameData.h"
+#include "core/text/LanguageManager.h"
+#include "core/text/MoneyFormat.h"
+#include "core/windows/UIManager.h"
+#include "core/windows/WindowClasses.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "sdk/AdNetwork.h"
+#include "sdk/SdkServices.h"
+#include "support/ChipGameTest.h"
+#include "support/StandInWindows.h"
+#include "support/TempDir.h"
+
+// The order window, which the activity's button leads to, noting what it was opened with.
+namespace newplayer_standin {
+class UI_CashOutAnyState : public standin::StandIn {};
+}  // namespace newplayer_standin
+
+namespace {
+
+const std::string kActive = "UI_NewPlayerActive";
+const std::string kEdit = "UI_NewPlayerEditInfo";
+const std::string kOrderWindow = "UI_CashOutAnyState";
+constexpr int kGoal = 30000;  // the first row of the new-player sheet
+
+std::filesystem::path NewPlayerStandInRoot() {
+  static const TempDir root;
+  static const bool written = [] {
+    root.Write("Prefabs/UIPanelPrefabs/" + kOrderWindow + ".json",
+               standin::StandInWindows::StandInTemplate(kOrderWindow));
+    return true;
+  }();
+  (void)written;
+  return root.path();
+}
+
+class NewPlayerCashOutTest : public ChipGameTest {
+ protected:
+  NewPlayerCashOutTest() : ChipGameTest("Non-organic", "en", 540, 960, {NewPlayerStandInRoot()}) {}
+  ~NewPlayerCashOutTest() override { EventCenter::Unsubscribe<CashDeductedMsg>(this); }
+
+  // Pack B, past the guide, without the popups of a first day.
+  void StartGame() {
+    WaitForGame();
+    GameData& data = Data();
+    data.GuideStep = 5;
+    data.FirstGetCash = true;
+    data.GemRewardIndex = 5;
+    data.HasReceiveSignReward = true;
+    game_.Restart();
+    WaitForGame();
+    game_.Advance(2);
+    ASSERT_TRUE(MainController::IsPackB());
+    CloseAllPopups();
+    WindowClasses::Register<newplayer_standin::UI_CashOutAnyState>();
+    EventCenter::Subscribe<CashDeductedMsg>(
+        this, [this](const CashDeductedMsg& msg) { deducted_.push_back(msg.Index); });
+  }
+  void CloseAllPopups() {
+    UIManager& ui = UIManager::Instance();
+    for (int round = 0; round < 5 && ui.HasActiveWindow(UILayer::PopupLayer); ++round) {
+      for (UIView* window : ui.LayerStacks()[UILayer::PopupLayer]) ui.CloseWindowNow(window, false);
+      game_.Frames(2);
+    }
+  }
+  static GameData& Data() { return *MainController::UserData(); }
+  static CashOutTasks& Orders() { return *CashOutTaskManager::Instance().Data(); }
+
+  void Open(const std::string& window, std::any msg = {}) {
+    UIManager::Instance().OpenWindow(window, std::move(msg), nullptr, false);
+    game_.Advance(0.6);  // past the pop-in, whose mask takes the taps
+  }
+  void Close(const std::string& window) {
+    if (UIView* view = UIManager::Instance().GetLoadedWindow(window))
+      UIManager::Instance().CloseWindowNow(view, false);
+    game_.Frames(2);
+  }
+  bool Shown(const std::string& window) { return game_.IsActive(window); }
+  template <class T>
+  static T* Part(const std::string& window, const std::string& path) {
+    UIView* view = UIManager::Instance().GetLoadedWindow(window);
+    engine::GameObject* object = view ? view->gameObject().Find(path) : nullptr;
+    return object ? object->GetComponent<T>() : nullptr;
+  }
+  void TapMainBtn() {
+    game_.Tap(kActive + "/Panel/MainBtn");
+    game_.Advance(0.6);
+  }
+  void EnterAccount(const std::string& first, const std::string& second) {
+    auto* input1 = Part<engine::InputField>(kEdit, "Panel/Input1");
+    auto* input2 = Part<engine::InputField>(kEdit, "Panel/Input2");
+    ASSERT_NE(input1, nullptr);
+    ASSERT_NE(input2, nullptr);
+    input1->SetText(first);
+    input2->SetText(second);
+    game_.Tap(kEdit + "/Panel/ConfirmBtn");
+    game_.Advance(0.6);
+  }
+  static std::vector<std::string> ShownTips() {
+    std::vector<std::string> texts;
+    if (engine::GameObject* canvas = TipsManager::Instance().canvas())
+      for (const auto& tip : canvas->children())
+        if (tip->activeSelf())
+          texts.push_back(tip->GetChild(0)->GetComponent<engine::Text>()->text());
+    return texts;
+  }
+  static bool TipShown(const std::string& text) {
+    std::vector<std::string> tips = ShownTips();
+    return std::find(tips.begin(), tips.end(), text) != tips.end();
+  }
+  // Past the tips shown so far.
+  void LetTipsGo() { game_.Advance(4); }
+  static std::vector<std::string> NewbieIdsSent() {
+    std::vector<std::string> ids;
+    for (const auto& e : SdkServices::Current().sentEvents().entries())
+      if (e.name == "newbie_id") ids.push_back(e.properties.value("id", ""));
+    return ids;
+  }
+  static std::vector<standin::Opening> OrderWindowOpenings() {
+    std::vector<standin::Opening> found;
+    for (const standin::Opening& opening : standin::StandInWindows::Openings())
+      if (opening.window == kOrderWindow) found.push_back(opening);
+    return found;
+  }
+
+  std::vector<int> deducted_;
+};
+
+TEST_F(NewPlayerCashOutTest, TheActivityShowsTheWalletAgainstTheGoal) {
+  StartGame();
+  Data().Cash = 7500;
+  Open(kActive);
+  ASSERT_TRUE(Shown(kActive));
+  EXPECT_EQ(game_.Text(kActive + "/Panel/Wallet/Balance"),
+            MoneyFormat::FormatCash(7500) + "/" + MoneyFormat::FormatCash(kGoal));
+  EXPECT_EQ(game_.Text(kActive + "/Panel/Wallet/Balance"), "$75.00/$300.00");
+  auto* fill = Part<engine::Image>(kActive, "Panel/Wallet/Progress/Fill");
+  ASSERT_NE(fill, nullptr);
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 0.25f);
+  EXPECT_EQ(game_.Text(kActive + "/Panel/Des"),
+            MainController::GetText(LanguageEnum::new_player_cashout_des, {"$300.00"}));
+  EXPECT_TRUE(game_.IsActive(kActive + "/Panel/Wallet/Icon")) << "the payout channel's badge";
+  EXPECT_TRUE(SdkServices::Current().ads().bannerCreated());
+}
+
+TEST_F(NewPlayerCashOutTest, TheCountdownShowsTheTimeLeftWithHundredths) {
+  StartGame();
+  Data().NewPlayerActiveEndTime = TimeFormat::Now().AddSeconds(3661.5);
+  Open(kActive);
+  const std::string time = kActive + "/Panel/Time/Text";
+  EXPECT_EQ(game_.Text(time), "01:01:00:90") << "0.6 s into the showing";
+  game_.Advance(0.25);
+  EXPECT_EQ(game_.Text(time), "01:01:00:65");
+  Data().NewPlayerActiveEndTime = TimeFormat::Now().AddSeconds(-5);
+  game_.Frames(2);
+  EXPECT_EQ(game_.Text(time), "00:00:00:00") << "never below zero";
+}
+
+// The goal tip answers while the cash is short: during the activity, and also once its time ran
+// out with the window still up from before.
+TEST_F(NewPlayerCashOutTest, TheButtonTellsTheGoalWhileTheCashIsShort) {
+  StartGame();
+  Data().Cash = kGoal - 1;
+  Data().NewPlayerActiveEndTime = TimeFormat::Now().AddSeconds(5);
+  Open(kActive);
+  const std::string goalTip =
+      MainController::GetText(LanguageEnum::get_money_window_text3, {"$300"});
+  TapMainBtn();
+  EXPECT_TRUE(TipShown(goalTip));
+  EXPECT_FALSE(Shown(kEdit));
+  LetTipsGo();
+  game_.Advance(1);
+  ASSERT_FALSE(CashOutTaskManager::Instance().IsNewPlayer()) << "the activity's time is over";
+  EXPECT_TRUE(Shown(kActive));
+  TapMainBtn();
+  EXPECT_TRUE(TipShown(goalTip));
+  EXPECT_FALSE(Shown(kEdit));
+  EXPECT_TRUE(Shown(kActive));
+}
+
+// Once the activity is over the button asks for the account; with one bound it leads to the
+// first cash order on the bound channel.
+TEST_F(NewPlayerCashOutTest, AfterTheActivityTheButtonBindsAnAccountThenOpensTheFirstCashOrder) {
+  struct Case {
+    const char* name;
+    int cash;
+    double secondsToEnd;
+  };
+  const Case cases[] = {
+      {"the time ran out before the window opened", 0, -1},
+      {"the goal reached", kGoal, 3600},
+  };
+  StartGame();
+  for (const Case& c : cases) {
+    Orders().CurCashCashOutType = -1;
+    Data().Cash = c.cash;
+    Data().NewPlayerActiveEndTime = TimeFormat::Now().AddSeconds(c.secondsToEnd);
+    const size_t openings = OrderWindowOpenings().size();
+    Open(kActive);
+    TapMainBtn();
+    ASSERT_TRUE(Shown(kEdit)) << c.name;
+    EXPECT_TRUE(Shown(kActive)) << c.name;
+    EnterAccount("player@example.com", "player@example.com");
+    EXPECT_FALSE(Shown(kEdit)) << c.name;
+    EXPECT_EQ(Orders().CurCashCashOutType, static_cast<int>(PayChannel::Paypal)) << c.name;
+    EXPECT_EQ(Data().Cash, c.cash) << c.name << ": a binding without an order takes nothing";
+    TapMainBtn();
+    EXPECT_FALSE(Shown(kActive)) << c.name;
+    ASSERT_EQ(OrderWindowOpenings().size(), openings + 1) << c.name;
+    const auto* args = std::any_cast<CashOutOrderArgs>(&OrderWindowOpenings().back().msg);
+    ASSERT_NE(args, nullptr) << c.name;
+    EXPECT_EQ(args->CashOutType, PayChannel::Paypal) << c.name;
+    EXPECT_EQ(args->TaskType, CashOutKind::Cash) << c.name;
+    EXPECT_EQ(args->Index, 0) << c.name;
+    Close(kOrderWindow);
+  }
+}
+
+TEST_F(NewPlayerCashOutTest, ClosingTheActivityDuringTheGuidesCashStepLetsTheGuideGoOn) {
+  StartGame();
+  int continued = 0;
+  EventCenter::Subscribe<NewPlayerActiveClosedMsg>(
+      this, [&continued](const NewPlayerActiveClosedMsg&) { ++continued; });
+  Open(kActive);
+  game_.Tap(kActive + "/Panel/CloseBtn");
+  game_.Advance(1);
+  EXPECT_FALSE(Shown(kActive));
+  EXPECT_EQ(continued, 0) << "past the guide";
+  Data().GuideStep = UI_NewPlayerActive::kGuideWaitingStep;
+  Open(kActive);
+  game_.Tap(kActive + "/Panel/CloseBtn");
+  game_.Advance(1);
+  EXPECT_EQ(continued, 1);
+  EventCenter::Unsubscribe<NewPlayerActiveClosedMsg>(this);
+}
+
+// The device country's channels come first, then Paypal to OVO where missing; the first is
+// chosen, and the strip starts at its left end.
+TEST_F(NewPlayerCashOutTest, TheChannelListFollowsTheCountry) {
+  struct Case {
+    const char* country;
+    std::vector<std::string> channels;
+  };
+  const Case cases[] = {
+      {"US", {"Paypal", "PayPay", "Npay", "Paytm", "Yandex", "OVO"}},
+      {"ZZ", {"Paypal", "PayPay", "Npay", "Paytm", "Yandex", "OVO"}},
+      {"PH", {"Gcash", "Paypal", "PayPay", "Npay", "Paytm", "Yandex", "OVO"}},
+      {"VN", {"Momo", "ZaloPay", "Paypal", "PayPay", "Npay", "Paytm", "Yandex", "OVO"}},
+  };
+  StartGame();
+  for (const Case& c : cases) {
+    MainController::LanguageMgr().SetCountryCode(c.country);
+    Open(kEdit);
+    auto* window = dynamic_cast<UI_NewPlayerEditInfo*>(UIManager::Instance().GetLoadedWindow(kEdit));
+    ASSERT_NE(window, nullptr);
+    engine::GameObject* strip = window->gameObject().Find(UI_NewPlayerEditInfo::kChannelStrip);
+    ASSERT_NE(strip, nullptr);
+    std::vector<std::string> names;
+    for (const auto& child : strip->children()) names.push_back(child->name());
+    EXPECT_EQ(names, c.channels) << c.country;
+    ASSERT_FALSE(window->mToggles.empty());
+    EXPECT_TRUE(window->mToggles.front()->isOn()) << c.country;
+    EXPECT_EQ(window->mCurIndex, 0) << c.country;
+    EXPECT_EQ(strip->transform().anchoredPosition().x, 0.f) << c.country;
+    UIManager::Instance().CloseWindowNow(window, true);
+    game_.Frames(2);
+  }
+}
+
+TEST_F(NewPlayerCashOutTest, TheAccountIsBoundToTheChosenChannel) {
+  StartGame();
+  MainController::LanguageMgr().SetCountryCode("PH");
+  Open(kEdit);
+  game_.Tap(kEdit + "/Panel/Channels/Viewport/Content/Paypal");
+  game_.Frames(2);
+  auto* paypal = Part<engine::Toggle>(kEdit, "Panel/Channels/Viewport/Content/Paypal");
+  auto* gcash = Part<engine::Toggle>(kEdit, "Panel/Channels/Viewport/Content/Gcash");
+  ASSERT_NE(paypal, nullptr);
+  ASSERT_NE(gcash, nullptr);
+  EXPECT_TRUE(paypal->isOn());
+  EXPECT_FALSE(gcash->isOn());
+  EnterAccount("09171234567", "09171234567");
+  EXPECT_EQ(Orders().CurCashCashOutType, static_cast<int>(PayChannel::Paypal));
+  EXPECT_EQ(CashOutTaskManager::Instance().GetCashOutInfo(PayChannel::Paypal), "09171234567");
+  EXPECT_EQ(CashOutTaskManager::Instance().GetCashOutInfo(PayChannel::Gcash), "");
+}
+
+TEST_F(NewPlayerCashOutTest, AMistypedAccountIsRefusedAndNothingIsStored) {
+  struct Case {
+    const char* name;
+    std::string first;
+    std::string second;
+  };
+  const Case cases[] = {
+      {"both empty", "", ""},
+      {"the repetition empty", "player@example.com", ""},
+      {"the two differ", "player@example.com", "player@example.co"},
+      {"only spaces", "   ", "   "},
+      {"longer than 254 characters", std::string(255, 'a'), std::string(255, 'a')},
+  };
+  StartGame();
+  Open(kEdit);
+  const std::string errorTip = MainController::GetText(LanguageEnum::account_err_tips);
+  for (const Case& c : cases) {
+    EnterAccount(c.first, c.second);
+    EXPECT_TRUE(TipShown(errorTip)) << c.name;
+    EXPECT_TRUE(Shown(kEdit)) << c.name;
+    EXPECT_EQ(Orders().CurCashCashOutType, -1) << c.name;
+    EXPECT_EQ(CashOutTaskManager::Instance().GetCashOutInfo(PayChannel::Paypal), "") << c.name;
+    EXPECT_TRUE(NewbieIdsSent().empty()) << c.name;
+    LetTipsGo();
+  }
+}
+
+TEST_F(NewPlayerCashOutTest, TheAccountIsTrimmedAndMayBe254CharactersLong) {
+  struct Case {
+    const char* name;
+    std::string first;
+    std::string second;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {"spaces round it", "  player@example.com ", "player@example.com\t", "player@example.com"},
+      {"254 characters", std::string(254, 'b'), std::string(254, 'b'), std::string(254, 'b')},
+  };
+  StartGame();
+  for (const Case& c : cases) {
+    Open(kEdit);
+    EnterAccount(c.first, c.second);
+    EXPECT_FALSE(Shown(kEdit)) << c.name;
+    EXPECT_EQ(CashOutTaskManager::Instance().GetCashOutInfo(PayChannel::Paypal), c.stored)
+        << c.name;
+    ASSERT_FALSE(NewbieIdsSent().empty()) << c.name;
+    EXPECT_EQ(NewbieIdsSent().back(), c.stored) << c.name;
+  }
+}
+
+TEST_F(NewPlayerCashOutTest, TheAccountGoesToTheStatisticsButNeverIntoTheLog) {
+  StartGame();
+  const std::string account = "secret.player.account@example.com";
+  const int64_t mark = standin::StandInWindows::LogMark();
+  Open(kEdit);
+  EnterAccount(account, account);
+  game_.Advance(2);
+  EXPECT_EQ(NewbieIdsSent(), std::vector<std::string>{account});
+  for (const engine::LogLine& line : engine::Log::LinesSince(mark))
+    EXPECT_EQ(line.text.find(account), std::string::npos) << line.text;
+}
+
+TEST_F(NewPlayerCashOutTest, TheCloseButtonBindsNothing) {
+  StartGame();
+  Open(kEdit);
+  Part<engine::InputField>(kEdit, "Panel/Input1")->SetText("player@example.com");
+  Part<engine::InputField>(kEdit, "Panel/Input2")->SetText("player@example.com");
+  game_.Tap(kEdit + "/Panel/CloseBtn");
+  game_.Advance(1);
+  EXPECT_FALSE(Shown(kEdit));
+  EXPECT_EQ(Orders().CurCashCashOutType, -1);
+  EXPECT_TRUE(NewbieIdsSent().empty());
+  Open(kEdit);
+  EXPECT_EQ(Part<engine::InputField>(kEdit, "Panel/Input1")->text(), "") << "emptied at show";
+  EXPECT_EQ(Part<engine::InputField>(kEdit, "Panel/Input2")->text(), "");
+}
+
+// Binding from a cash order pays its price in advance and ends the new player's activity; a
+// second binding of the same order changes the account and takes nothing more.
+TEST_F(NewPlayerCashOutTest, BindingFromACashOrderTakesItsPriceOnce) {
+  StartGame();
+  const int price = CashOutTier::Find(CashOutKind::Cash, 0)->CardValue;
+  Data().Cash = price + 500;
+  Data().NewPlayerActiveEndTime = TimeFormat::Now().AddSeconds(3600);
+  Open(kEdit, *CashOutTaskManager::Instance().GetTask(CashOutKind::Cash, 0));
+  EnterAccount("player@example.com", "player@example.com");
+  EXPECT_FALSE(Shown(kEdit));
+  EXPECT_EQ(Data().Cash, 500);
+  EXPECT_EQ(Data().CashOutBindIndex, 0);
+  EXPECT_TRUE(CashOutTaskManager::Instance().GetTask(CashOutKind::Cash, 0)->DeleteCash);
+  EXPECT_EQ(deducted_, std::vector<int>{0});
+  ASSERT_LT(Data().Cash, kGoal);
+  EXPECT_FALSE(CashOutTaskManager::Instance().IsNewPlayer()) << "short of the goal, but bound";
+
+  Open(kEdit, *CashOutTaskManager::Instance().GetTask(CashOutKind::Cash, 0));
+  EnterAccount("other@example.com", "other@example.com");
+  EXPECT_EQ(Data().Cash, 500) << "the price is taken once";
+  EXPECT_EQ(deducted_, std::vector<int>{0});
+  EXPECT_EQ(CashOutTaskManager::Instance().GetCashOutInfo(PayChannel::Paypal), "other@example.com");
+}
+
+TEST_F(NewPlayerCashOutTest, ACashOrderTheBalanceCannotPayIsRefused) {
+  StartGame();
+  const int price = CashOutTier::Find(CashOutKind::Cash, 1)->CardValue;
+  Data().Cash = price - 1;
+  Open(kEdit, *CashOutTaskManager::Instance().GetTask(CashOutKind::Cash, 1));
+  EnterAccount("player@example.com", "player@example.com");
+  EXPECT_TRUE(TipShown(MainController::GetText(LanguageEnum::cash_not_enough)));
+  EXPECT_TRUE(Shown(kEdit));
+  EXPECT_EQ(Data().Cash, price - 1);
+  EXPECT_EQ(Data().CashOutBindIndex, -1);
+  EXPECT_EQ(Orders().CurCashCashOutType, -1);
+  EXPECT_TRUE(deducted_.empty());
+}
+
+// Gold and gift-card orders have no pay step: binding from one stores the account only.
+TEST_F(NewPlayerCashOutTest, BindingFromAGoldOrGiftCardOrderTakesNothing) {
+  const CashOutKind kinds[] = {CashOutKind::Gold, CashOutKind::Amazon};
+  StartGame();
+  Data().Cash = 100000;
+  for (CashOutKind kind : kinds) {
+    Orders().CurCashCashOutType = -1;
+    Open(kEdit, CashOutOrderArgs{PayChannel::Paypal, kind, 0});
+    EnterAccount("player@example.com", "player@example.com");
+    EXPECT_FALSE(Shown(kEdit)) << EnumName(kind);
+    EXPECT_EQ(Orders().CurCashCashOutType, static_cast<int>(PayChannel::Paypal)) << EnumName(kind);
+    EXPECT_EQ(Data().Cash, 100000) << EnumName(kind);
+    EXPECT_EQ(Data().CashOutBindIndex, -1) << EnumName(kind);
+    EXPECT_FALSE(CashOutTaskManager::Instance().GetTask(kind, 0)->DeleteCash) << EnumName(kind);
+  }
+  EXPECT_TRUE(deducted_.empty());
+}
+
+}  // namespace
