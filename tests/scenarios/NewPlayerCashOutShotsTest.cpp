@@ -86,15 +86,18 @@ TEST_P(NewPlayerCashOutShotsTest, TheAccountWindowWithATypedAccount) {
   Shot("edit_info_empty.png");
   UIView* window = UIManager::Instance().GetLoadedWindow("UI_NewPlayerEditInfo");
   ASSERT_NE(window, nullptr);
-  window->gameObject().Find("Panel/Input1")->GetComponent<engine::InputField>()->SetText(
-      "player@example.com");
+  window->gameObject()
+      .Find("Panel/Input1")
+      ->GetComponent<engine::InputField>()
+      ->SetText("player@example.com");
   game_.Frames(2);
   Shot("edit_info_typed.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndCountries, NewPlayerCashOutShotsTest,
                          ::testing::Values(std::make_tuple("en", "US"), std::make_tuple("ja", "JP"),
-                                           std::make_tuple("en", "VN"), std::make_tuple("ja", "DE")),
+                                           std::make_tuple("en", "VN"),
+                                           std::make_tuple("ja", "DE")),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param)) + "_" +
                                   std::get<1>(info.param);
