@@ -6,6 +6,7 @@
 
 #include <any>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,6 @@ namespace {
 
 using standin::StandInWindows;
 
-constexpr const char* kBarsShotDir = "/tmp/bars-shots";
 // The parts only pack B shows.
 constexpr const char* kPackBBarParts[] = {
     "Top/Panel/Cash",       "Top/Panel/Amazon",    "Top/Panel/Cash/paypal",
@@ -38,6 +38,12 @@ constexpr const char* kPackBBarParts[] = {
 
 class GameWindowBarsTest : public ChipGameTest {
  protected:
+  // Written only when CHIPMERGE_SHOTS_DIR names a folder (into its "bars" folder).
+  void Shot(const std::string& name) {
+    const char* root = std::getenv("CHIPMERGE_SHOTS_DIR");
+    if (root && *root) ChipGameTest::Shot(std::string(root) + "/bars", name);
+  }
+
   explicit GameWindowBarsTest(const std::string& attribution = "Organic")
       : ChipGameTest(attribution, "en", 540, 960, {StandInWindows::TemplateRoot()}) {}
 
@@ -90,7 +96,7 @@ TEST_F(GameWindowBarsTest, PackAShowsNoCashOutEntriesAndItsGoldButtonDoesNothing
   for (const char* part : kPackBBarParts) EXPECT_FALSE(Shown(part)) << part;
   EXPECT_TRUE(Shown("bottom/btnNode/fbBtn"));
   EXPECT_TRUE(Opens("Top/Panel/Gold").empty());
-  ChipGameTest::Shot(kBarsShotDir, "bars_pack_a.png");
+  Shot("bars_pack_a.png");
   // The Facebook reward is offered in both packs; without pack B money has no currency sign.
   EXPECT_EQ(Opens("bottom/btnNode/fbBtn"), std::vector<std::string>{"UI_GetCashFB"});
   EXPECT_EQ(game_.Text("UI_GetCashFB/Panel/Amount"), "50.00");
@@ -118,7 +124,7 @@ TEST_F(GameWindowBarsPackBTest, PackBShowsTheEntriesAndEachOpensItsWindow) {
   EXPECT_FALSE(Shown("bottom/btnNode/shop/imgDot"));
   // The giveaways dot tells a token is waiting.
   EXPECT_EQ(Shown("bottom/btnNode/cashOut/imgDot"), Data().GiveawaysToken > 0);
-  ChipGameTest::Shot(kBarsShotDir, "bars_pack_b.png");
+  Shot("bars_pack_b.png");
   // Each window is closed with its own button before the next part is tapped.
   struct Case {
     const char* part;

@@ -1,9 +1,11 @@
 // Pictures of the new-player activity with its countdown running and of the payment account
-// window with a typed account, in English and Japanese, for a country whose money sign comes
+// window with a typed account, in English, Japanese and Hindi, for a country whose money sign comes
 // before the amount and one whose sign follows it; the texts are checked to be the language's own
-// before each picture is taken.
+// before each picture is taken. The pictures are written only when CHIPMERGE_SHOTS_DIR names a
+// folder (into its "newplayer" folder); the checks run either way.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <tuple>
 
@@ -19,7 +21,11 @@
 
 namespace {
 
-constexpr const char* kNewPlayerShots = "/tmp/newplayer-shots";
+// The folder asked for, empty when no pictures are wanted.
+std::string NewPlayerShotsDir() {
+  const char* root = std::getenv("CHIPMERGE_SHOTS_DIR");
+  return root && *root ? std::string(root) + "/newplayer" : std::string();
+}
 
 class NewPlayerCashOutShotsTest
     : public ChipGameTest,
@@ -53,8 +59,10 @@ class NewPlayerCashOutShotsTest
     EXPECT_EQ(game_.Text(path), MainController::GetTextByName(key, params)) << path;
   }
   void Shot(const std::string& name) {
-    ChipGameTest::Shot(kNewPlayerShots, std::string(std::get<0>(GetParam())) + "_" +
-                                            std::get<1>(GetParam()) + "_" + name);
+    const std::string dir = NewPlayerShotsDir();
+    if (dir.empty()) return;
+    ChipGameTest::Shot(
+        dir, std::string(std::get<0>(GetParam())) + "_" + std::get<1>(GetParam()) + "_" + name);
   }
 };
 
@@ -96,8 +104,8 @@ TEST_P(NewPlayerCashOutShotsTest, TheAccountWindowWithATypedAccount) {
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndCountries, NewPlayerCashOutShotsTest,
                          ::testing::Values(std::make_tuple("en", "US"), std::make_tuple("ja", "JP"),
-                                           std::make_tuple("en", "VN"),
-                                           std::make_tuple("ja", "DE")),
+                                           std::make_tuple("en", "VN"), std::make_tuple("ja", "DE"),
+                                           std::make_tuple("hi", "IN")),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param)) + "_" +
                                   std::get<1>(info.param);
