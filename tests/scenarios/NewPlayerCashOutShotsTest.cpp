@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/controller/MainController.h"
 #include "core/runtime/TimeFormat.h"
@@ -46,7 +47,8 @@ class NewPlayerCashOutShotsTest
     game_.Advance(2);
     UIManager& ui = UIManager::Instance();
     for (int round = 0; round < 5 && ui.HasActiveWindow(UILayer::PopupLayer); ++round) {
-      for (UIView* window : ui.LayerStacks()[UILayer::PopupLayer]) ui.CloseWindowNow(window, false);
+      const std::vector<UIView*> popups = ui.LayerStacks()[UILayer::PopupLayer];
+      for (UIView* window : popups) ui.CloseWindowNow(window, false);
       game_.Frames(2);
     }
   }

@@ -69,7 +69,8 @@ class NewPlayerCashOutTest : public ChipGameTest {
   void CloseAllPopups() {
     UIManager& ui = UIManager::Instance();
     for (int round = 0; round < 5 && ui.HasActiveWindow(UILayer::PopupLayer); ++round) {
-      for (UIView* window : ui.LayerStacks()[UILayer::PopupLayer]) ui.CloseWindowNow(window, false);
+      const std::vector<UIView*> popups = ui.LayerStacks()[UILayer::PopupLayer];
+      for (UIView* window : popups) ui.CloseWindowNow(window, false);
       game_.Frames(2);
     }
   }
@@ -96,13 +97,13 @@ class NewPlayerCashOutTest : public ChipGameTest {
     game_.Tap(kActive + "/Panel/MainBtn");
     game_.Advance(0.6);
   }
+  // Types both inputs as the driver does (select, replace, end editing) and confirms.
   void EnterAccount(const std::string& first, const std::string& second) {
-    auto* input1 = Part<engine::InputField>(kEdit, "Panel/Input1");
-    auto* input2 = Part<engine::InputField>(kEdit, "Panel/Input2");
-    ASSERT_NE(input1, nullptr);
-    ASSERT_NE(input2, nullptr);
-    input1->SetText(first);
-    input2->SetText(second);
+    for (const auto& [input, text] : {std::pair{"Input1", first}, std::pair{"Input2", second}}) {
+      const nlohmann::json typed =
+          Send({{"cmd", "type"}, {"path", kEdit + "/Panel/" + input}, {"text", text}});
+      ASSERT_EQ(typed["ok"], true) << typed.dump();
+    }
     game_.Tap(kEdit + "/Panel/ConfirmBtn");
     game_.Advance(0.6);
   }
