@@ -420,6 +420,37 @@ TEST_F(NewPlayerCashOutTest, ACashOrderTheBalanceCannotPayIsRefused) {
   EXPECT_TRUE(deducted_.empty());
 }
 
+// The first cash order's window asks for the account at its pay step; the binding pays the price,
+// and the order window, on top again, shows its gem-chip row; the chips then make the order ready
+// and the window asks to confirm the account.
+TEST_F(NewPlayerCashOutTest, TheOrderWindowsPayStepBindsThroughTheAccountWindow) {
+  StartGame();
+  const int price = CashOutTier::Find(CashOutKind::Cash, 0)->CardValue;
+  Data().Cash = price + 500;
+  Open(kOrderWindow, CashOutOrderArgs{PayChannel::Paypal, CashOutKind::Cash, 0});
+  ASSERT_NE(OrderWindowUp(), nullptr);
+  ASSERT_EQ(OrderWindowUp()->mCurState, CashOutViewState::PreTask);
+  game_.Tap(kOrderWindow + "/Panel/Btn");
+  game_.Advance(0.6);
+  ASSERT_TRUE(Shown(kEdit)) << "no account yet";
+  EnterAccount("player@example.com", "player@example.com");
+  EXPECT_FALSE(Shown(kEdit));
+  ASSERT_NE(OrderWindowUp(), nullptr) << "back on top";
+  EXPECT_EQ(Data().Cash, 500);
+  EXPECT_EQ(Data().CashOutBindIndex, 0);
+  EXPECT_EQ(deducted_, std::vector<int>{0});
+  EXPECT_FALSE(game_.IsActive(kOrderWindow + "/Panel/PreTask/Row1"));
+  EXPECT_TRUE(game_.IsActive(kOrderWindow + "/Panel/PreTask/Row2"));
+  const int needed = CashOutTier::Find(CashOutKind::Cash, 0)->NeedGemNum;
+  for (int chip = 0; chip < needed; ++chip) CashOutTaskManager::Instance().OnGemChip();
+  game_.Frames(2);
+  EXPECT_EQ(CashOutTaskManager::Instance().GetTask(CashOutKind::Cash, 0)->GetState(),
+            CashOutTaskState::CanCashOut);
+  EXPECT_EQ(OrderWindowUp()->mCurState, CashOutViewState::ConfirmInfo);
+  EXPECT_EQ(game_.Text(kOrderWindow + "/Panel/ConfirmInfo/AccountBox/Account"),
+            "player@example.com");
+}
+
 // Gold and gift-card orders have no pay step: binding from one stores the account only, whether
 // the order comes named by its table or as the bare order the order window passes once it is
 // ready.
