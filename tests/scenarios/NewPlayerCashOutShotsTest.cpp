@@ -1,8 +1,8 @@
 // Pictures of the new-player activity with its countdown running and of the payment account
-// window with a typed account, in English, Japanese and Hindi, for a country whose money sign comes
-// before the amount and one whose sign follows it; the texts are checked to be the language's own
-// before each picture is taken. The pictures are written only when CHIPMERGE_SHOTS_DIR names a
-// folder (into its "newplayer" folder); the checks run either way.
+// window with a typed account and with its refusal, in English, Japanese and Hindi, for a country
+// whose money sign comes before the amount and one whose sign follows it; the texts are checked to
+// be the language's own before each picture is taken. The pictures are written only when
+// CHIPMERGE_SHOTS_DIR names a folder (into its "newplayer" folder); the checks run either way.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -102,6 +102,11 @@ TEST_P(NewPlayerCashOutShotsTest, TheAccountWindowWithATypedAccount) {
       ->SetText("player@example.com");
   game_.Frames(2);
   Shot("edit_info_typed.png");
+  // The repetition missing: the refusal's tip over the window.
+  game_.Tap(panel + "ConfirmBtn");
+  game_.Advance(0.3);
+  EXPECT_TRUE(game_.IsActive("UI_NewPlayerEditInfo"));
+  Shot("edit_info_refused.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndCountries, NewPlayerCashOutShotsTest,
