@@ -79,8 +79,8 @@ void UI_NewPlayerActive::ShowBalance() {
   if (mBalanceText)
     mBalanceText->SetText(MoneyFormat::FormatCash(cash) + "/" + MoneyFormat::FormatCash(mNeedCash));
   if (mProgress)
-    mProgress->SetFillAmount(mNeedCash > 0 ? static_cast<float>(cash) / static_cast<float>(mNeedCash)
-                                           : 1.f);
+    mProgress->SetFillAmount(
+        mNeedCash > 0 ? static_cast<float>(cash) / static_cast<float>(mNeedCash) : 1.f);
 }
 
 // The activity's end is the player record's, which also decides whether the activity runs.
@@ -117,5 +117,6 @@ void UI_NewPlayerActive::OnClickMainBtn() {
 void UI_NewPlayerActive::OnHide() {
   TimerManager::Instance().RemoveTimer(this);
   const GameData* data = MainController::UserData();
-  if (data && data->GuideStep == kGuideWaitingStep) EventCenter::SendNew<NewPlayerActiveClosedMsg>();
+  if (data && data->GuideStep == kGuideWaitingStep)
+    EventCenter::SendNew<NewPlayerActiveClosedMsg>();
 }

@@ -119,10 +119,17 @@ void UI_NewPlayerEditInfo::OnClickConfirm() {
     ShowEditInfoTip(LanguageEnum::account_err_tips);
     return;
   }
-  const bool paysInAdvance = mTaskData && mTaskKind == CashOutKind::Cash;
-  if (paysInAdvance && !PayInAdvance(mTaskData->Index)) return;
+  if (PaysInAdvance() && !PayInAdvance(mTaskData->Index)) return;
   BindAccount(mList[static_cast<size_t>(mCurIndex)], *account);
   CloseSelf();
+}
+
+// The order window passes the bare order, which does not say its table. Only a cash order still
+// waiting for its requirement has a price to pay here: a ready order has paid already (cash) or
+// pays at its first stage (gold, gift card), so an order past None pays nothing.
+bool UI_NewPlayerEditInfo::PaysInAdvance() const {
+  return mTaskData && mTaskKind == CashOutKind::Cash &&
+         mTaskData->GetState() == CashOutTaskState::None;
 }
 
 void UI_NewPlayerEditInfo::BindAccount(PayChannel channel, const std::string& account) {

@@ -7,6 +7,7 @@
 
 #include "cashout/CashOutKind.h"
 #include "cashout/CashOutTaskData.h"
+#include "cashout/CashOutTaskState.h"
 #include "cashout/PayChannel.h"
 #include "core/windows/UIWindowBase.h"
 
@@ -18,9 +19,9 @@ class Toggle;
 }  // namespace engine
 
 // The payment account window: the player picks a channel and types the account twice. Opened
-// without an argument it only binds the account. Opened from a cash order (a CashOutTaskData) it
-// also pays that order's price in advance, once; an order of another table is passed as
-// CashOutOrderArgs, and gold and gift-card orders have nothing to pay here.
+// without an argument it only binds the account. Opened from a cash order that waits for its
+// requirement (a CashOutTaskData, or CashOutOrderArgs naming it) it also pays that order's price
+// in advance, once. Gold and gift-card orders have nothing to pay here.
 class UI_NewPlayerEditInfo : public UIWindowBase {
  public:
   static constexpr const char* kChannelToggleTemplate = "Prefabs/NewPlayer/ChannelToggle";
@@ -45,6 +46,7 @@ class UI_NewPlayerEditInfo : public UIWindowBase {
   void BuildChannelList();
   engine::Toggle* AddChannelToggle(engine::GameObject& strip, PayChannel channel);
   void ReadOrder(const std::any& msg);
+  bool PaysInAdvance() const;
   void BindAccount(PayChannel channel, const std::string& account);
   // False (with the tip) when the cash balance cannot pay the order's price.
   bool PayInAdvance(int index);

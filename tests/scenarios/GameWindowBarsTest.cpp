@@ -1,11 +1,12 @@
 // The game window's bars around the board: what pack B shows, the buttons that open the cash-out,
-// giveaways, Facebook and key windows, the PayPal button's countdown of the new-player activity,
-// the giveaways token badge, the gift balloon's minute timer and the sign-in calendar a new board
-// asks for. The windows they open come later; until then an opening logs the missing template.
+// giveaways, Facebook and key windows (each button's own window, with what it shows first), the
+// PayPal button's countdown of the new-player activity, the giveaways token badge, the gift
+// balloon's minute timer and the sign-in calendar a new board asks for.
 #include <gtest/gtest.h>
 
 #include <any>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,6 @@ namespace {
 
 using standin::StandInWindows;
 
-constexpr const char* kBarsShotDir = "/tmp/bars-shots";
 // The parts only pack B shows.
 constexpr const char* kPackBBarParts[] = {
     "Top/Panel/Cash",       "Top/Panel/Amazon",    "Top/Panel/Cash/paypal",
@@ -38,6 +38,12 @@ constexpr const char* kPackBBarParts[] = {
 
 class GameWindowBarsTest : public ChipGameTest {
  protected:
+  // Written only when CHIPMERGE_SHOTS_DIR names a folder (into its "bars" folder).
+  void Shot(const std::string& name) {
+    const char* root = std::getenv("CHIPMERGE_SHOTS_DIR");
+    if (root && *root) ChipGameTest::Shot(std::string(root) + "/bars", name);
+  }
+
   explicit GameWindowBarsTest(const std::string& attribution = "Organic")
       : ChipGameTest(attribution, "en", 540, 960, {StandInWindows::TemplateRoot()}) {}
 
@@ -53,16 +59,20 @@ class GameWindowBarsTest : public ChipGameTest {
   bool Shown(const std::string& part) { return game_.IsActive("UI_Game_Merge/" + part); }
   std::string Text(const std::string& part) { return game_.Text("UI_Game_Merge/" + part); }
 
-  static int64_t LogMark() { return StandInWindows::LogMark(); }
-  static std::vector<std::string> MissingOpens(int64_t mark) {
-    return StandInWindows::MissingOpensSince(mark);
+  // The windows up over the chip game, bottom layer first.
+  static std::vector<std::string> WindowsUp() {
+    std::vector<std::string> names;
+    for (const auto& layer : UIManager::Instance().LayerStacks())
+      for (UIView* view : layer.second)
+        if (view->className() != "UI_Game_Merge" && view->gameObject().activeInHierarchy())
+          names.push_back(view->className());
+    return names;
   }
-  // The windows a tap on a part asks for.
+  // Taps a part of the bars and waits for the window it opens to finish popping in.
   std::vector<std::string> Opens(const std::string& part) {
-    const int64_t mark = LogMark();
     game_.Tap("UI_Game_Merge/" + part);
-    game_.Frames(1);
-    return MissingOpens(mark);
+    game_.Advance(0.7);
+    return WindowsUp();
   }
 
   // The seconds a "hh:mm:ss" text stands for.
@@ -86,8 +96,10 @@ TEST_F(GameWindowBarsTest, PackAShowsNoCashOutEntriesAndItsGoldButtonDoesNothing
   for (const char* part : kPackBBarParts) EXPECT_FALSE(Shown(part)) << part;
   EXPECT_TRUE(Shown("bottom/btnNode/fbBtn"));
   EXPECT_TRUE(Opens("Top/Panel/Gold").empty());
+  Shot("bars_pack_a.png");
+  // The Facebook reward is offered in both packs; without pack B money has no currency sign.
   EXPECT_EQ(Opens("bottom/btnNode/fbBtn"), std::vector<std::string>{"UI_GetCashFB"});
-  ChipGameTest::Shot(kBarsShotDir, "bars_pack_a.png");
+  EXPECT_EQ(game_.Text("UI_GetCashFB/Panel/Amount"), "50.00");
 }
 
 // The lights behind the PayPal and giveaways buttons turn clockwise, a turn every four seconds.
@@ -103,31 +115,55 @@ TEST_F(GameWindowBarsPackBTest, TheButtonLightsTurn) {
 }
 
 TEST_F(GameWindowBarsPackBTest, PackBShowsTheEntriesAndEachOpensItsWindow) {
+  Data().Gold = 1234567;
+  Data().Cash = 12345;
+  Data().Amazon = 2500;
   OpenLaterGame();
   ASSERT_TRUE(MainController::IsPackB());
   for (const char* part : kPackBBarParts) EXPECT_TRUE(Shown(part)) << part;
   EXPECT_FALSE(Shown("bottom/btnNode/shop/imgDot"));
   // The giveaways dot tells a token is waiting.
   EXPECT_EQ(Shown("bottom/btnNode/cashOut/imgDot"), Data().GiveawaysToken > 0);
+  Shot("bars_pack_b.png");
+  // Each window is closed with its own button before the next part is tapped.
   struct Case {
     const char* part;
     const char* window;
+    const char* shownPath;
+    const char* shownText;
+    const char* closePath;
   };
   const Case cases[] = {
-      {"Top/Panel/Gold", "UI_GoldCashOut"},     {"Top/Panel/Cash", "UI_NewPlayerActive"},
-      {"Top/Panel/Amazon", "UI_AmazonCashOut"}, {"bottom/btnNode/shop", "UI_NewPlayerActive"},
-      {"bottom/btnNode/fbBtn", "UI_GetCashFB"},
+      {"Top/Panel/Gold", "UI_GoldCashOut", "UpLayer/GoldBadge/Num", "1,234,567",
+       "UpLayer/BackButton"},
+      {"Top/Panel/Cash", "UI_NewPlayerActive", "Panel/Wallet/Balance", "$123.45/$300.00",
+       "Panel/CloseBtn"},
+      {"Top/Panel/Amazon", "UI_AmazonCashOut", "UpLayer/AmazonBadge/Num", "$25.00",
+       "UpLayer/BackButton"},
+      {"bottom/btnNode/shop", "UI_NewPlayerActive", "Panel/Wallet/Balance", "$123.45/$300.00",
+       "Panel/CloseBtn"},
+      {"bottom/btnNode/fbBtn", "UI_GetCashFB", "Panel/Amount", "$50.00", "Panel/CloseBtn"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Opens(c.part), std::vector<std::string>{c.window}) << c.part;
-  ChipGameTest::Shot(kBarsShotDir, "bars_pack_b.png");
+  for (const Case& c : cases) {
+    ASSERT_EQ(Opens(c.part), std::vector<std::string>{c.window}) << c.part;
+    const std::string window(c.window);
+    EXPECT_EQ(game_.Text(window + "/" + c.shownPath), c.shownText) << c.part;
+    game_.Tap(window + "/" + c.closePath);
+    game_.Advance(0.7);
+    EXPECT_TRUE(WindowsUp().empty()) << c.part;
+  }
+  // The gold window's cards are the store cards of the gold tiers.
+  Opens("Top/Panel/Gold");
+  EXPECT_TRUE(game_.IsActive("UI_GoldCashOut/Cards/Mask/Content/Item"));
+  game_.Tap("UI_GoldCashOut/UpLayer/BackButton");
+  game_.Advance(0.7);
   // The giveaways page exists, and covers the screen once open.
-  EXPECT_TRUE(Opens("bottom/btnNode/cashOut").empty());
-  EXPECT_TRUE(game_.IsActive("UI_Giveaways"));
+  EXPECT_EQ(Opens("bottom/btnNode/cashOut"), std::vector<std::string>{"UI_Giveaways"});
 }
 
 // The cash and PayPal buttons open the new player's activity while it runs: until its end time,
-// while the cash balance is below its goal (30000) and no account is bound.
+// while the cash balance is below its goal (30000) and no account is bound; else the cash
+// redemption window.
 TEST_F(GameWindowBarsPackBTest, TheCashButtonsOpenTheNewPlayersActivityWhileItRuns) {
   OpenLaterGame();
   struct Case {
@@ -136,19 +172,28 @@ TEST_F(GameWindowBarsPackBTest, TheCashButtonsOpenTheNewPlayersActivityWhileItRu
     int bindIndex;
     int secondsToEnd;
     const char* window;
+    const char* shownPath;
+    const char* shownText;
   };
   const Case cases[] = {
-      {"a new player", 29999, -1, 1, "UI_NewPlayerActive"},
-      {"the goal reached", 30000, -1, 1, "UI_CashCashOut"},
-      {"an account bound", 0, 0, 1, "UI_CashCashOut"},
-      {"the activity over", 0, -1, -1, "UI_CashCashOut"},
+      {"a new player", 29999, -1, 1, "UI_NewPlayerActive", "Panel/Wallet/Balance",
+       "$299.99/$300.00"},
+      {"the goal reached", 30000, -1, 1, "UI_CashCashOut", "UpLayer/CashBadge/Num", "$300.00"},
+      {"an account bound", 0, 0, 1, "UI_CashCashOut", "UpLayer/CashBadge/Num", "$0.00"},
+      {"the activity over", 0, -1, -1, "UI_CashCashOut", "UpLayer/CashBadge/Num", "$0.00"},
   };
   for (const Case& c : cases) {
-    Data().Cash = c.cash;
-    Data().CashOutBindIndex = c.bindIndex;
-    Data().NewPlayerActiveEndTime = TimeFormat::Now().AddSeconds(c.secondsToEnd);
-    for (const char* part : {"Top/Panel/Cash", "bottom/btnNode/shop"})
+    for (const char* part : {"Top/Panel/Cash", "bottom/btnNode/shop"}) {
+      Data().Cash = c.cash;
+      Data().CashOutBindIndex = c.bindIndex;
+      Data().NewPlayerActiveEndTime = TimeFormat::Now().AddSeconds(c.secondsToEnd);
       EXPECT_EQ(Opens(part), std::vector<std::string>{c.window}) << c.name << ", " << part;
+      EXPECT_EQ(game_.Text(std::string(c.window) + "/" + c.shownPath), c.shownText)
+          << c.name << ", " << part;
+      if (UIView* window = UIManager::Instance().GetLoadedWindow(c.window))
+        UIManager::Instance().CloseWindowNow(window, false);
+      game_.Frames(2);
+    }
   }
 }
 

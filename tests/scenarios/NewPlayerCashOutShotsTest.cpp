@@ -1,11 +1,14 @@
 // Pictures of the new-player activity with its countdown running and of the payment account
-// window with a typed account, in English and Japanese, for a country whose money sign comes
-// before the amount and one whose sign follows it; the texts are checked to be the language's own
-// before each picture is taken.
+// window with a typed account and with its refusal, in English, Japanese and Hindi, for a country
+// whose money sign comes before the amount and one whose sign follows it; the texts are checked to
+// be the language's own before each picture is taken. The pictures are written only when
+// CHIPMERGE_SHOTS_DIR names a folder (into its "newplayer" folder); the checks run either way.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/controller/MainController.h"
 #include "core/runtime/TimeFormat.h"
@@ -19,7 +22,11 @@
 
 namespace {
 
-constexpr const char* kNewPlayerShots = "/tmp/newplayer-shots";
+// The folder asked for, empty when no pictures are wanted.
+std::string NewPlayerShotsDir() {
+  const char* root = std::getenv("CHIPMERGE_SHOTS_DIR");
+  return root && *root ? std::string(root) + "/newplayer" : std::string();
+}
 
 class NewPlayerCashOutShotsTest
     : public ChipGameTest,
@@ -40,7 +47,8 @@ class NewPlayerCashOutShotsTest
     game_.Advance(2);
     UIManager& ui = UIManager::Instance();
     for (int round = 0; round < 5 && ui.HasActiveWindow(UILayer::PopupLayer); ++round) {
-      for (UIView* window : ui.LayerStacks()[UILayer::PopupLayer]) ui.CloseWindowNow(window, false);
+      const std::vector<UIView*> popups = ui.LayerStacks()[UILayer::PopupLayer];
+      for (UIView* window : popups) ui.CloseWindowNow(window, false);
       game_.Frames(2);
     }
   }
@@ -53,8 +61,10 @@ class NewPlayerCashOutShotsTest
     EXPECT_EQ(game_.Text(path), MainController::GetTextByName(key, params)) << path;
   }
   void Shot(const std::string& name) {
-    ChipGameTest::Shot(kNewPlayerShots, std::string(std::get<0>(GetParam())) + "_" +
-                                            std::get<1>(GetParam()) + "_" + name);
+    const std::string dir = NewPlayerShotsDir();
+    if (dir.empty()) return;
+    ChipGameTest::Shot(
+        dir, std::string(std::get<0>(GetParam())) + "_" + std::get<1>(GetParam()) + "_" + name);
   }
 };
 
@@ -86,15 +96,23 @@ TEST_P(NewPlayerCashOutShotsTest, TheAccountWindowWithATypedAccount) {
   Shot("edit_info_empty.png");
   UIView* window = UIManager::Instance().GetLoadedWindow("UI_NewPlayerEditInfo");
   ASSERT_NE(window, nullptr);
-  window->gameObject().Find("Panel/Input1")->GetComponent<engine::InputField>()->SetText(
-      "player@example.com");
+  window->gameObject()
+      .Find("Panel/Input1")
+      ->GetComponent<engine::InputField>()
+      ->SetText("player@example.com");
   game_.Frames(2);
   Shot("edit_info_typed.png");
+  // The repetition missing: the refusal's tip over the window.
+  game_.Tap(panel + "ConfirmBtn");
+  game_.Advance(0.3);
+  EXPECT_TRUE(game_.IsActive("UI_NewPlayerEditInfo"));
+  Shot("edit_info_refused.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndCountries, NewPlayerCashOutShotsTest,
                          ::testing::Values(std::make_tuple("en", "US"), std::make_tuple("ja", "JP"),
-                                           std::make_tuple("en", "VN"), std::make_tuple("ja", "DE")),
+                                           std::make_tuple("en", "VN"), std::make_tuple("ja", "DE"),
+                                           std::make_tuple("hi", "IN")),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param)) + "_" +
                                   std::get<1>(info.param);

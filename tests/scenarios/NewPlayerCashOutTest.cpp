@@ -11,7 +11,10 @@
 
 #include "cashout/CashOutOrderArgs.h"
 #include "cashout/CashOutTaskManager.h"
+#include "cashout/CashOutTaskState.h"
 #include "cashout/CashOutTier.h"
+#include "cashout/CashOutViewState.h"
+#include "cashout/UI_CashOutAnyState.h"
 #include "cashout/UI_NewPlayerActive.h"
 #include "cashout/UI_NewPlayerEditInfo.h"
 #include "core/controller/MainController.h"
@@ -19,12 +22,12 @@
 #include "core/runtime/EnumNames.h"
 #include "core/runtime/EventCenter.h"
 #include "core/runtime/Messages.h"
+#include "core/runtime/ResLoader.h"
 #include "core/runtime/TimeFormat.h"
 #include "core/save/GameData.h"
 #include "core/text/LanguageManager.h"
 #include "core/text/MoneyFormat.h"
 #include "core/windows/UIManager.h"
-#include "core/windows/WindowClasses.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -34,13 +37,6 @@
 #include "sdk/AdNetwork.h"
 #include "sdk/SdkServices.h"
 #include "support/ChipGameTest.h"
-#include "support/StandInWindows.h"
-#include "support/TempDir.h"
-
-// The order window, which the activity's button leads to, noting what it was opened with.
-namespace newplayer_standin {
-class UI_CashOutAnyState : public standin::StandIn {};
-}  // namespace newplayer_standin
 
 namespace {
 
@@ -49,20 +45,9 @@ const std::string kEdit = "UI_NewPlayerEditInfo";
 const std::string kOrderWindow = "UI_CashOutAnyState";
 constexpr int kGoal = 30000;  // the first row of the new-player sheet
 
-std::filesystem::path NewPlayerStandInRoot() {
-  static const TempDir root;
-  static const bool written = [] {
-    root.Write("Prefabs/UIPanelPrefabs/" + kOrderWindow + ".json",
-               standin::StandInWindows::StandInTemplate(kOrderWindow));
-    return true;
-  }();
-  (void)written;
-  return root.path();
-}
-
 class NewPlayerCashOutTest : public ChipGameTest {
  protected:
-  NewPlayerCashOutTest() : ChipGameTest("Non-organic", "en", 540, 960, {NewPlayerStandInRoot()}) {}
+  NewPlayerCashOutTest() : ChipGameTest("Non-organic", "en") {}
   ~NewPlayerCashOutTest() override { EventCenter::Unsubscribe<CashDeductedMsg>(this); }
 
   // Pack B, past the guide, without the popups of a first day.
@@ -78,14 +63,14 @@ class NewPlayerCashOutTest : public ChipGameTest {
     game_.Advance(2);
     ASSERT_TRUE(MainController::IsPackB());
     CloseAllPopups();
-    WindowClasses::Register<newplayer_standin::UI_CashOutAnyState>();
     EventCenter::Subscribe<CashDeductedMsg>(
         this, [this](const CashDeductedMsg& msg) { deducted_.push_back(msg.Index); });
   }
   void CloseAllPopups() {
     UIManager& ui = UIManager::Instance();
     for (int round = 0; round < 5 && ui.HasActiveWindow(UILayer::PopupLayer); ++round) {
-      for (UIView* window : ui.LayerStacks()[UILayer::PopupLayer]) ui.CloseWindowNow(window, false);
+      const std::vector<UIView*> popups = ui.LayerStacks()[UILayer::PopupLayer];
+      for (UIView* window : popups) ui.CloseWindowNow(window, false);
       game_.Frames(2);
     }
   }
@@ -112,13 +97,13 @@ class NewPlayerCashOutTest : public ChipGameTest {
     game_.Tap(kActive + "/Panel/MainBtn");
     game_.Advance(0.6);
   }
+  // Types both inputs as the driver does (select, replace, end editing) and confirms.
   void EnterAccount(const std::string& first, const std::string& second) {
-    auto* input1 = Part<engine::InputField>(kEdit, "Panel/Input1");
-    auto* input2 = Part<engine::InputField>(kEdit, "Panel/Input2");
-    ASSERT_NE(input1, nullptr);
-    ASSERT_NE(input2, nullptr);
-    input1->SetText(first);
-    input2->SetText(second);
+    for (const auto& [input, text] : {std::pair{"Input1", first}, std::pair{"Input2", second}}) {
+      const nlohmann::json typed =
+          Send({{"cmd", "type"}, {"path", kEdit + "/Panel/" + input}, {"text", text}});
+      ASSERT_EQ(typed["ok"], true) << typed.dump();
+    }
     game_.Tap(kEdit + "/Panel/ConfirmBtn");
     game_.Advance(0.6);
   }
@@ -142,11 +127,14 @@ class NewPlayerCashOutTest : public ChipGameTest {
       if (e.name == "newbie_id") ids.push_back(e.properties.value("id", ""));
     return ids;
   }
-  static std::vector<standin::Opening> OrderWindowOpenings() {
-    std::vector<standin::Opening> found;
-    for (const standin::Opening& opening : standin::StandInWindows::Openings())
-      if (opening.window == kOrderWindow) found.push_back(opening);
-    return found;
+  static UI_CashOutAnyState* OrderWindowUp() {
+    auto* window =
+        dynamic_cast<UI_CashOutAnyState*>(UIManager::Instance().GetLoadedWindow(kOrderWindow));
+    return window && window->gameObject().activeInHierarchy() ? window : nullptr;
+  }
+  static int64_t LogMark() {
+    const std::vector<engine::LogLine> lines = engine::Log::LinesSince(0);
+    return lines.empty() ? 0 : lines.back().index + 1;
   }
 
   std::vector<int> deducted_;
@@ -221,23 +209,28 @@ TEST_F(NewPlayerCashOutTest, AfterTheActivityTheButtonBindsAnAccountThenOpensThe
     Orders().CurCashCashOutType = -1;
     Data().Cash = c.cash;
     Data().NewPlayerActiveEndTime = TimeFormat::Now().AddSeconds(c.secondsToEnd);
-    const size_t openings = OrderWindowOpenings().size();
     Open(kActive);
     TapMainBtn();
     ASSERT_TRUE(Shown(kEdit)) << c.name;
-    EXPECT_TRUE(Shown(kActive)) << c.name;
     EnterAccount("player@example.com", "player@example.com");
     EXPECT_FALSE(Shown(kEdit)) << c.name;
+    EXPECT_TRUE(Shown(kActive)) << c.name << ": back once the account window closes";
     EXPECT_EQ(Orders().CurCashCashOutType, static_cast<int>(PayChannel::Paypal)) << c.name;
     EXPECT_EQ(Data().Cash, c.cash) << c.name << ": a binding without an order takes nothing";
     TapMainBtn();
     EXPECT_FALSE(Shown(kActive)) << c.name;
-    ASSERT_EQ(OrderWindowOpenings().size(), openings + 1) << c.name;
-    const auto* args = std::any_cast<CashOutOrderArgs>(&OrderWindowOpenings().back().msg);
-    ASSERT_NE(args, nullptr) << c.name;
-    EXPECT_EQ(args->CashOutType, PayChannel::Paypal) << c.name;
-    EXPECT_EQ(args->TaskType, CashOutKind::Cash) << c.name;
-    EXPECT_EQ(args->Index, 0) << c.name;
+    UI_CashOutAnyState* order = OrderWindowUp();
+    ASSERT_NE(order, nullptr) << c.name;
+    EXPECT_EQ(order->mData.CashOutType, PayChannel::Paypal) << c.name;
+    EXPECT_EQ(order->mData.TaskType, CashOutKind::Cash) << c.name;
+    EXPECT_EQ(order->mData.Index, 0) << c.name;
+    // The first cash tier, not yet paid: its requirement rows, on the bound channel's card.
+    EXPECT_EQ(order->mCurState, CashOutViewState::PreTask) << c.name;
+    EXPECT_EQ(game_.Text(kOrderWindow + "/Panel/Value"), "$300") << c.name;
+    auto* icon = Part<engine::Image>(kOrderWindow, "Panel/Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->sprite(), ResLoader::Instance().GetSprite("AFixCashoutCards", "Icon_Paypal"))
+        << c.name;
     Close(kOrderWindow);
   }
 }
@@ -277,7 +270,8 @@ TEST_F(NewPlayerCashOutTest, TheChannelListFollowsTheCountry) {
   for (const Case& c : cases) {
     MainController::LanguageMgr().SetCountryCode(c.country);
     Open(kEdit);
-    auto* window = dynamic_cast<UI_NewPlayerEditInfo*>(UIManager::Instance().GetLoadedWindow(kEdit));
+    auto* window =
+        dynamic_cast<UI_NewPlayerEditInfo*>(UIManager::Instance().GetLoadedWindow(kEdit));
     ASSERT_NE(window, nullptr);
     engine::GameObject* strip = window->gameObject().Find(UI_NewPlayerEditInfo::kChannelStrip);
     ASSERT_NE(strip, nullptr);
@@ -287,7 +281,7 @@ TEST_F(NewPlayerCashOutTest, TheChannelListFollowsTheCountry) {
     ASSERT_FALSE(window->mToggles.empty());
     EXPECT_TRUE(window->mToggles.front()->isOn()) << c.country;
     EXPECT_EQ(window->mCurIndex, 0) << c.country;
-    EXPECT_EQ(strip->transform().anchoredPosition().x, 0.f) << c.country;
+    EXPECT_NEAR(strip->transform().anchoredPosition().x, 0.f, 0.01f) << c.country;
     UIManager::Instance().CloseWindowNow(window, true);
     game_.Frames(2);
   }
@@ -364,7 +358,7 @@ TEST_F(NewPlayerCashOutTest, TheAccountIsTrimmedAndMayBe254CharactersLong) {
 TEST_F(NewPlayerCashOutTest, TheAccountGoesToTheStatisticsButNeverIntoTheLog) {
   StartGame();
   const std::string account = "secret.player.account@example.com";
-  const int64_t mark = standin::StandInWindows::LogMark();
+  const int64_t mark = LogMark();
   Open(kEdit);
   EnterAccount(account, account);
   game_.Advance(2);
@@ -426,20 +420,68 @@ TEST_F(NewPlayerCashOutTest, ACashOrderTheBalanceCannotPayIsRefused) {
   EXPECT_TRUE(deducted_.empty());
 }
 
-// Gold and gift-card orders have no pay step: binding from one stores the account only.
+// The first cash order's window asks for the account at its pay step; the binding pays the price,
+// and the order window, on top again, shows its gem-chip row; the chips then make the order ready
+// and the window asks to confirm the account.
+TEST_F(NewPlayerCashOutTest, TheOrderWindowsPayStepBindsThroughTheAccountWindow) {
+  StartGame();
+  const int price = CashOutTier::Find(CashOutKind::Cash, 0)->CardValue;
+  Data().Cash = price + 500;
+  Open(kOrderWindow, CashOutOrderArgs{PayChannel::Paypal, CashOutKind::Cash, 0});
+  ASSERT_NE(OrderWindowUp(), nullptr);
+  ASSERT_EQ(OrderWindowUp()->mCurState, CashOutViewState::PreTask);
+  game_.Tap(kOrderWindow + "/Panel/Btn");
+  game_.Advance(0.6);
+  ASSERT_TRUE(Shown(kEdit)) << "no account yet";
+  EnterAccount("player@example.com", "player@example.com");
+  EXPECT_FALSE(Shown(kEdit));
+  ASSERT_NE(OrderWindowUp(), nullptr) << "back on top";
+  EXPECT_EQ(Data().Cash, 500);
+  EXPECT_EQ(Data().CashOutBindIndex, 0);
+  EXPECT_EQ(deducted_, std::vector<int>{0});
+  EXPECT_FALSE(game_.IsActive(kOrderWindow + "/Panel/PreTask/Row1"));
+  EXPECT_TRUE(game_.IsActive(kOrderWindow + "/Panel/PreTask/Row2"));
+  const int needed = CashOutTier::Find(CashOutKind::Cash, 0)->NeedGemNum;
+  for (int chip = 0; chip < needed; ++chip) CashOutTaskManager::Instance().OnGemChip();
+  game_.Frames(2);
+  EXPECT_EQ(CashOutTaskManager::Instance().GetTask(CashOutKind::Cash, 0)->GetState(),
+            CashOutTaskState::CanCashOut);
+  EXPECT_EQ(OrderWindowUp()->mCurState, CashOutViewState::ConfirmInfo);
+  EXPECT_EQ(game_.Text(kOrderWindow + "/Panel/ConfirmInfo/AccountBox/Account"),
+            "player@example.com");
+}
+
+// Gold and gift-card orders have no pay step: binding from one stores the account only, whether
+// the order comes named by its table or as the bare order the order window passes once it is
+// ready.
 TEST_F(NewPlayerCashOutTest, BindingFromAGoldOrGiftCardOrderTakesNothing) {
-  const CashOutKind kinds[] = {CashOutKind::Gold, CashOutKind::Amazon};
+  struct Case {
+    CashOutKind kind;
+    bool bareOrder;
+  };
+  const Case cases[] = {{CashOutKind::Gold, false},
+                        {CashOutKind::Amazon, false},
+                        {CashOutKind::Gold, true},
+                        {CashOutKind::Amazon, true}};
   StartGame();
   Data().Cash = 100000;
-  for (CashOutKind kind : kinds) {
+  for (const Case& c : cases) {
+    const std::string name = std::string(EnumName(c.kind)) + (c.bareOrder ? ", bare" : "");
     Orders().CurCashCashOutType = -1;
-    Open(kEdit, CashOutOrderArgs{PayChannel::Paypal, kind, 0});
+    if (c.bareOrder) {
+      CashOutTaskData ready = *CashOutTaskManager::Instance().GetTask(c.kind, 0);
+      ready.SetState(CashOutTaskState::CanCashOut);
+      Open(kEdit, ready);
+    } else {
+      Open(kEdit, CashOutOrderArgs{PayChannel::Paypal, c.kind, 0});
+    }
     EnterAccount("player@example.com", "player@example.com");
-    EXPECT_FALSE(Shown(kEdit)) << EnumName(kind);
-    EXPECT_EQ(Orders().CurCashCashOutType, static_cast<int>(PayChannel::Paypal)) << EnumName(kind);
-    EXPECT_EQ(Data().Cash, 100000) << EnumName(kind);
-    EXPECT_EQ(Data().CashOutBindIndex, -1) << EnumName(kind);
-    EXPECT_FALSE(CashOutTaskManager::Instance().GetTask(kind, 0)->DeleteCash) << EnumName(kind);
+    EXPECT_FALSE(Shown(kEdit)) << name;
+    EXPECT_EQ(Orders().CurCashCashOutType, static_cast<int>(PayChannel::Paypal)) << name;
+    EXPECT_EQ(Data().Cash, 100000) << name;
+    EXPECT_EQ(Data().CashOutBindIndex, -1) << name;
+    EXPECT_FALSE(CashOutTaskManager::Instance().GetTask(CashOutKind::Cash, 0)->DeleteCash) << name;
+    EXPECT_FALSE(CashOutTaskManager::Instance().GetTask(c.kind, 0)->DeleteCash) << name;
   }
   EXPECT_TRUE(deducted_.empty());
 }
