@@ -124,8 +124,9 @@ void UI_GetCash::ShowClaimVariant() {
   engine::GameObject& noThanks = mNoThanksButton->gameObject();
   noThanks.SetActive(false);
   if (!asksForAd) return;
-  TimerManager::Instance().AddTimer(&noThanks, kNoThanksDelaySeconds, 1,
-                                    [&noThanks] { noThanks.SetActive(true); });
+  TimerManager::Instance().AddTimer(
+      &noThanks, kNoThanksDelaySeconds, 1, [&noThanks] { noThanks.SetActive(true); },
+      kNoThanksDelaySeconds);
 }
 
 void UI_GetCash::ShowBlocks() {
@@ -156,8 +157,9 @@ void UI_GetCash::SetPicture(engine::Image* image, const std::string& name) {
 
 int UI_GetCash::ProgressGoal(int projectedCash) {
   if (CashOutTaskManager::Instance().IsNewPlayer()) return GetCashNewPlayerGoal();
-  return CashOutTaskManager::Instance().NextCashTarget(projectedCash).value_or(
-      GetCashNewPlayerGoal());
+  return CashOutTaskManager::Instance()
+      .NextCashTarget(projectedCash)
+      .value_or(GetCashNewPlayerGoal());
 }
 
 void UI_GetCash::ShowCashProgress() {
@@ -232,7 +234,8 @@ void UI_GetCash::DeclineWithInterstitial() {
     if (UI_GetCash* window = self.Get()) window->Grant(0);
   };
   AdShowHelper::ShowInterstitial(
-      closeEmpty, fmt::format(kDeclinePlacement, EnumName(mData.RewardType), EnumName(mData.OpenBy)),
+      closeEmpty,
+      fmt::format(kDeclinePlacement, EnumName(mData.RewardType), EnumName(mData.OpenBy)),
       closeEmpty);
 }
 
@@ -241,7 +244,8 @@ void UI_GetCash::Grant(int amount) {
   mGranted = true;
   if (amount > 0) {
     engine::GameObject* from = mLogo ? &mLogo->gameObject() : &gameObject();
-    SaveManager::Instance().AddRewardWithFly(mData.RewardType, amount, from->transform().position());
+    SaveManager::Instance().AddRewardWithFly(mData.RewardType, amount,
+                                             from->transform().position());
   }
   if (mData.OpenBy == RewardSource::DrawBox) EventCenter::Send(BoxRewardClaimedMsg{amount});
   CloseSelf();

@@ -54,8 +54,8 @@ class GetCashShotsTest : public ChipGameTest,
     EXPECT_EQ(game_.Text(path), MainController::GetTextByName(key, params)) << path;
   }
   void Shot(const std::string& name) {
-    ChipGameTest::Shot(kGetCashShots, std::string(GetParam().language) + "_" +
-                                          GetParam().country + "_" + name);
+    ChipGameTest::Shot(kGetCashShots,
+                       std::string(GetParam().language) + "_" + GetParam().country + "_" + name);
   }
 };
 
