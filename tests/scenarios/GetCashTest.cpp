@@ -14,6 +14,7 @@
 #include "cashout/UI_GetCash.h"
 #include "cashout/UI_GetCashFB.h"
 #include "core/controller/MainController.h"
+#include "core/device/GameUtil.h"
 #include "core/runtime/EnumNames.h"
 #include "core/runtime/EventCenter.h"
 #include "core/runtime/Messages.h"
@@ -179,6 +180,43 @@ TEST_F(GetCashTest, EachRewardShowsWhatItsClaimPaysAndPaysIt) {
     EXPECT_FALSE(Shown(kCashPopup));
     EXPECT_EQ(Balance(type), before + c.shown) << "paid once";
     game_.Restart();
+  }
+}
+
+// Every cash and gift-card prize a feature hands to the claim dispatch (the wheel, the nine-box
+// draw, the balloon, the giveaways page, the daily tasks) reaches this popup with its source, and
+// its claim pays the ad's multiple of it.
+TEST_F(GetCashTest, TheClaimDispatchHandsEveryCashAndGiftCardPrizeToThisPopup) {
+  const RewardSource sources[] = {RewardSource::Wheel, RewardSource::DrawBox,
+                                  RewardSource::FlyBalloon, RewardSource::Giveaways,
+                                  RewardSource::Task};
+  StartPastTheGuide();
+  // Not the first gift card, and its guide already shown.
+  MainController::UserData()->Amazon = 100;
+  MainController::UserData()->FirstGetAmazon = true;
+  for (RewardType type : {RewardType::Cash, RewardType::Amazon}) {
+    for (RewardSource source : sources) {
+      SCOPED_TRACE(std::string(EnumName(type)) + " from " + std::string(EnumName(source)));
+      const int before = Balance(type);
+      GameUtil::OpenRewardWindow(type, 400, source, 0, {}, false);
+      game_.Frames(1);
+      PassPopIn();
+      auto* popup = dynamic_cast<UI_GetCash*>(UIManager::Instance().GetLoadedWindow(kCashPopup));
+      ASSERT_NE(popup, nullptr);
+      ASSERT_TRUE(Shown(kCashPopup));
+      EXPECT_EQ(popup->mData.RewardType, type);
+      EXPECT_EQ(popup->mData.RewardNum, 400);
+      EXPECT_EQ(popup->mData.OpenBy, source);
+      EXPECT_FALSE(popup->mData.NoRate);
+      EXPECT_EQ(PartText("Amount"), Money(type, 2000));
+      ClaimWithAdWatched();
+      EXPECT_TRUE(AdAskedFor(std::string("获取5倍现金奖励") + EnumName(type).data() + "," +
+                             EnumName(source).data()));
+      EXPECT_EQ(Balance(type), before + 2000);
+      // Closed, and the next rewarded ad loaded.
+      game_.Advance(1.5);
+      EXPECT_FALSE(Shown(kCashPopup));
+    }
   }
 }
 
