@@ -21,11 +21,11 @@
 #include "core/runtime/TimeFormat.h"
 #include "core/save/GameData.h"
 #include "core/tables/records/GiftBox_Record.h"
+#include "core/text/LanguageManager.h"
 #include "core/text/MoneyFormat.h"
 #include "core/windows/GetCashArgs.h"
 #include "core/windows/UIManager.h"
 #include "engine/base/Log.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -568,16 +568,25 @@ engine::GameObject& MakeBubble(engine::GameObject& parent) {
   return bubble;
 }
 
+// The bubble beside the chip game's cash counter shows the country's payout channel.
 TEST_F(GetCashTest, ThePaymentBubbleShowsThePayoutChannelsPicture) {
-  StartPastTheGuide();
-  engine::GameObject& bubble =
-      MakeBubble(UIManager::Instance().GetLayerParent(UILayer::PromptLayer)->gameObject());
-  game_.Frames(1);
-  EXPECT_TRUE(bubble.activeSelf());
-  const engine::Sprite* sprite = bubble.GetComponent<engine::Image>()->sprite();
-  ASSERT_NE(sprite, nullptr);
-  EXPECT_EQ(sprite->name, "pay_bubble_Paypal");
-  EXPECT_TRUE(game_.IsActive("UI_Game_Merge/Top/Panel/Cash/paypal"));
+  struct Case {
+    const char* country;
+    const char* picture;
+  };
+  for (const Case& c : {Case{"US", "AFixCashoutCards/pay_bubble_Paypal"},
+                        Case{"VN", "AFixCashoutCards/pay_bubble_Momo"}}) {
+    SCOPED_TRACE(c.country);
+    StartPastTheGuide();
+    LanguageManager::Instance().SetCountryCode(c.country);
+    game_.Restart();
+    StartPastTheGuide();
+    ASSERT_EQ(LanguageManager::Instance().CountryCode(), c.country);
+    const auto bubble = Send({{"cmd", "node"}, {"path", "UI_Game_Merge/Top/Panel/Cash/paypal"}});
+    EXPECT_EQ(bubble["active"], true);
+    EXPECT_EQ(bubble["sprite"], c.picture);
+    game_.Restart();
+  }
 }
 
 TEST_F(GetCashPackATest, ThePaymentBubbleHidesItselfInPackA) {
