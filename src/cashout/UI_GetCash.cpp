@@ -24,6 +24,7 @@
 #include "core/text/MoneyFormat.h"
 #include "core/windows/UiHelpers.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Weak.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -74,6 +75,7 @@ void UI_GetCash::FindParts() {
   mClaimText = FindChild<engine::Text>(root, "Panel/ClaimBtn/Text");
   mClaimLabel = FindChild<LanguageLabel>(root, "Panel/ClaimBtn/Text");
   mNoThanksButton = FindChild<engine::Button>(root, "Panel/NoThanksRow/NoThanks");
+  mNoThanksText = FindChild<engine::Text>(root, "Panel/NoThanksRow/NoThanks/Text");
   mNoThanksUnderline = root.Find("Panel/NoThanksRow/NoThanks/Underline");
 }
 
@@ -117,6 +119,7 @@ void UI_GetCash::ShowClaimVariant() {
   SetActive(mClaimButton ? &mClaimButton->gameObject() : nullptr, true);
   if (mNoThanksButton) mNoThanksButton->SetInteractable(true);
   SetActive(mNoThanksUnderline, true);
+  FitNoThanksUnderline();
   if (mAdIcon) mAdIcon->gameObject().SetActive(asksForAd && !mData.NoRate);
   if (mClaimLabel) mClaimLabel->SetKey("claim");
   if (mAdIcon && mClaimText) GameUtil::LayoutIconAndText(*mAdIcon, *mClaimText, kAdIconGap);
@@ -124,8 +127,17 @@ void UI_GetCash::ShowClaimVariant() {
   engine::GameObject& noThanks = mNoThanksButton->gameObject();
   noThanks.SetActive(false);
   if (!asksForAd) return;
-  TimerManager::Instance().AddTimer(&noThanks, kNoThanksDelaySeconds, 1,
-                                    [&noThanks] { noThanks.SetActive(true); });
+  TimerManager::Instance().AddTimer(
+      &noThanks, kNoThanksDelaySeconds, 1, [&noThanks] { noThanks.SetActive(true); },
+      kNoThanksDelaySeconds);
+}
+
+// The underline spans the link's words, whatever their length in the language shown.
+void UI_GetCash::FitNoThanksUnderline() {
+  if (!mNoThanksUnderline || !mNoThanksText || !mNoThanksButton) return;
+  engine::RectTransform& line = mNoThanksUnderline->transform();
+  const float room = mNoThanksButton->transform().sizeDelta().x;
+  line.SetSizeDelta({std::min(mNoThanksText->preferredWidth(), room), line.sizeDelta().y});
 }
 
 void UI_GetCash::ShowBlocks() {
@@ -156,8 +168,9 @@ void UI_GetCash::SetPicture(engine::Image* image, const std::string& name) {
 
 int UI_GetCash::ProgressGoal(int projectedCash) {
   if (CashOutTaskManager::Instance().IsNewPlayer()) return GetCashNewPlayerGoal();
-  return CashOutTaskManager::Instance().NextCashTarget(projectedCash).value_or(
-      GetCashNewPlayerGoal());
+  return CashOutTaskManager::Instance()
+      .NextCashTarget(projectedCash)
+      .value_or(GetCashNewPlayerGoal());
 }
 
 void UI_GetCash::ShowCashProgress() {
@@ -232,7 +245,8 @@ void UI_GetCash::DeclineWithInterstitial() {
     if (UI_GetCash* window = self.Get()) window->Grant(0);
   };
   AdShowHelper::ShowInterstitial(
-      closeEmpty, fmt::format(kDeclinePlacement, EnumName(mData.RewardType), EnumName(mData.OpenBy)),
+      closeEmpty,
+      fmt::format(kDeclinePlacement, EnumName(mData.RewardType), EnumName(mData.OpenBy)),
       closeEmpty);
 }
 
@@ -241,7 +255,8 @@ void UI_GetCash::Grant(int amount) {
   mGranted = true;
   if (amount > 0) {
     engine::GameObject* from = mLogo ? &mLogo->gameObject() : &gameObject();
-    SaveManager::Instance().AddRewardWithFly(mData.RewardType, amount, from->transform().position());
+    SaveManager::Instance().AddRewardWithFly(mData.RewardType, amount,
+                                             from->transform().position());
   }
   if (mData.OpenBy == RewardSource::DrawBox) EventCenter::Send(BoxRewardClaimedMsg{amount});
   CloseSelf();

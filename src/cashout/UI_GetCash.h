@@ -56,6 +56,7 @@ class UI_GetCash : public UIWindowBase {
   void FindParts();
   void BindButtons();
   void ShowClaimVariant();
+  void FitNoThanksUnderline();
   void ShowBlocks();
   void ShowAmountAndPictures();
   void ShowCashProgress();
@@ -76,6 +77,7 @@ class UI_GetCash : public UIWindowBase {
   engine::Text* mClaimText = nullptr;
   LanguageLabel* mClaimLabel = nullptr;
   engine::Button* mNoThanksButton = nullptr;
+  engine::Text* mNoThanksText = nullptr;
   engine::GameObject* mNoThanksUnderline = nullptr;
   engine::GameObject* mNewPlayerBlock = nullptr;
   engine::Text* mNewPlayerTimeText = nullptr;

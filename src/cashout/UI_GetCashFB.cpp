@@ -41,8 +41,8 @@ void UI_GetCashFB::FindParts() {
 void UI_GetCashFB::ShowPictures() {
   const std::string channel = LanguageManager::Instance().GetPayoutName();
   ResLoader& res = ResLoader::Instance();
-  for (auto [image, name] : {std::pair{mCard, kCardPrefix + channel},
-                             std::pair{mLogo, kLogoPrefix + channel}}) {
+  for (auto [image, name] :
+       {std::pair{mCard, kCardPrefix + channel}, std::pair{mLogo, kLogoPrefix + channel}}) {
     if (!image) continue;
     const engine::Sprite* sprite = res.GetSprite(GameConst::AtlasCashOutCard, name);
     if (sprite) image->SetSprite(sprite);

@@ -22,8 +22,9 @@ class UI_GetCashFB : public UIWindowBase {
   static constexpr const char* kLogoPrefix = "reward_paypal_";
   static constexpr const char* kNoLoginLog = "UI_GetCashFB: Facebook login is not available";
 
-  // Starts the Facebook login and calls `onLoggedIn` once it has succeeded. The social-login
-  // client fills it in when it starts; while it is empty the popup cannot log in.
+  // Starts the Facebook login and calls `onLoggedIn` once it has succeeded. It is set at start-up
+  // by whatever offers the login; while it is empty the claim logs that no login is available and
+  // pays nothing.
   using FacebookLoginStarter = std::function<void(std::function<void()> onLoggedIn)>;
   static inline GameStatic<FacebookLoginStarter> StartFacebookLogin;
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cashout/UI_GetCash.h"
 #include "core/controller/MainController.h"
 #include "core/device/GameUtil.h"
 #include "core/runtime/EnumNames.h"
@@ -17,6 +18,7 @@
 #include "core/save/SaveManager.h"
 #include "core/tables/TableManager.h"
 #include "core/tables/records/DrawRewardBase_Record.h"
+#include "core/text/MoneyFormat.h"
 #include "core/windows/UIManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -172,6 +174,9 @@ class EconomyTest : public ChipGameTest {
     if (popup == "UI_AutoGet") return AnswerAutoGet();
     if (popup == "UI_BigWin") return Tap("UI_BigWin/Panel/NoThanksButton");
     if (popup == "UI_Giveaways") return Tap("UI_Giveaways/UpLayer/BackButton");
+    if (popup == "UI_GetCash") return AnswerCash();
+    if (popup == "UI_NewPlayerActive") return LeaveCashOut("UI_NewPlayerActive/Panel/CloseBtn");
+    if (popup == "UI_AmazonCashOut") return LeaveCashOut("UI_AmazonCashOut/UpLayer/BackButton");
     ADD_FAILURE() << "no answer for " << popup;
     game_.Advance(1);
   }
@@ -179,6 +184,13 @@ class EconomyTest : public ChipGameTest {
   void Tap(const std::string& path) {
     game_.Tap(path);
     game_.Frames(2);
+  }
+
+  // The cash-out windows the guides lead to are left at once, once they have popped in.
+  void LeaveCashOut(const std::string& closeButton) {
+    game_.Advance(0.6);
+    Tap(closeButton);
+    game_.Advance(0.5);
   }
 
   // The gem rewards are declined once their gem is in the box; the first, which cannot be
@@ -229,7 +241,7 @@ class EconomyTest : public ChipGameTest {
       }
     } else {
       const bool paidByPopup = next == "UI_MultiplicityReward" || next == "UI_GetReward" ||
-                               next == "UI_GetKey" || next == "UI_AutoGet";
+                               next == "UI_GetKey" || next == "UI_AutoGet" || next == "UI_GetCash";
       EXPECT_TRUE(paidByPopup) << next;
       if (next == "UI_MultiplicityReward") {
         EXPECT_EQ(Amount(game_.Text("UI_MultiplicityReward/Panel/Num")), result.Num);
@@ -265,8 +277,8 @@ class EconomyTest : public ChipGameTest {
       }
       Balances expected{{RewardType::Key, -1}};
       if (type == RewardType::Gold || popup != "UI_DrawBox") expected[type] = Amount(shown);
-      if (type == RewardType::Cash || type == RewardType::Amazon)
-        expected.erase(type);  // no cash popup yet
+      if ((type == RewardType::Cash || type == RewardType::Amazon) && Amount(shown) == 0)
+        expected.erase(type);  // its claim was declined
       EXPECT_EQ(paid, expected) << "box " << n + 1 << " showed " << shown;
       ++drawBoxesPaid_;
     }
@@ -333,6 +345,29 @@ class EconomyTest : public ChipGameTest {
       EXPECT_EQ(Changes(before, ReadBalances()), (Balances{{RewardType::Gold, base}}));
     }
     game_.Advance(1);
+  }
+
+  // Cash and gift cards: the first offer of an ad is watched, later ones are declined; a claim
+  // without an ad is taken. The balance grows by what the popup showed, or not at all.
+  void AnswerCash() {
+    auto* popup = Loaded<UI_GetCash>("UI_GetCash");
+    ASSERT_NE(popup, nullptr);
+    game_.Advance(UI_GetCash::kNoThanksDelaySeconds + 0.1);
+    const RewardType type = popup->mData.RewardType;
+    const int claim = popup->ClaimAmount();
+    const bool asksForAd = popup->ClaimAsksForAd();
+    const std::string shown = game_.Text("UI_GetCash/Panel/Amount");
+    EXPECT_EQ(shown, type == RewardType::Cash ? MoneyFormat::FormatCash(claim)
+                                              : MoneyFormat::FormatAmazon(claim));
+    const Balances before = ReadBalances();
+    const bool declines = asksForAd && cashOffers_++ > 0;
+    Tap(declines ? "UI_GetCash/Panel/NoThanksRow/NoThanks" : "UI_GetCash/Panel/ClaimBtn");
+    if (declines || asksForAd) WatchAd();
+    game_.Advance(1);
+    const Balances expected = declines ? Balances{} : Balances{{type, claim}};
+    EXPECT_EQ(Changes(before, ReadBalances()), expected) << shown;
+    EXPECT_FALSE(game_.IsActive("UI_GetCash"));
+    ++cashPopups_;
   }
 
   // Fragments are declined for the plain amount; the counter then shows the pieces held.
@@ -406,7 +441,8 @@ class EconomyTest : public ChipGameTest {
     // Coins and gems are paid at once, as their slot showed; a prize goes to its claim popup.
     const Balances direct = Changes(before, ReadBalances());
     if (direct.empty()) {
-      EXPECT_EQ(TopPopup(), "UI_GetReward");
+      const std::string claim = TopPopup();
+      EXPECT_TRUE(claim == "UI_GetReward" || claim == "UI_GetCash") << claim;
     } else {
       ASSERT_EQ(direct.size(), 1u);
       const RewardType type = direct.begin()->first;
@@ -436,6 +472,8 @@ class EconomyTest : public ChipGameTest {
   int goldReels_ = 0;
   int fragments_ = 0;
   int giveawaySpins_ = 0;
+  int cashOffers_ = 0;
+  int cashPopups_ = 0;
 };
 
 TEST_F(EconomyTest, ANewPlayerInPackBWinsTheWheelTheDrawTheGiftBoxesAndAGiveawaysSpin) {
@@ -463,11 +501,13 @@ TEST_F(EconomyTest, ANewPlayerInPackBWinsTheWheelTheDrawTheGiftBoxesAndAGiveaway
   EXPECT_GE(drawBoxesPaid_, 1);
   EXPECT_GE(giftBoxes_, 1);
   EXPECT_EQ(giveawaySpins_, 1);
+  EXPECT_GE(cashPopups_, 1) << "a cash or gift-card prize on the way reached its claim popup";
   RecordProperty("moves", moves);
   RecordProperty("games_over", gamesOver_);
   RecordProperty("ads_watched", adsWatched_);
   RecordProperty("gold_reels", goldReels_);
   RecordProperty("fragment_popups", fragments_);
+  RecordProperty("cash_popups", cashPopups_);
   for (const char* flag : {"IsInDrawBox", "DrawBoxToShow", "GiftBoxToShow", "GameWheelToShow"})
     EXPECT_EQ(game_.session().State()["flags"][flag], false) << flag;
 }

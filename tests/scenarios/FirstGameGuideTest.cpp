@@ -20,7 +20,6 @@
 #include "core/save/SaveManager.h"
 #include "core/text/LanguageManager.h"
 #include "core/windows/UIManager.h"
-#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "merge/ChipItem.h"
 #include "merge/ChipRuleTables.h"
@@ -220,8 +219,8 @@ class CashGuideTest : public FirstGameGuideTest, public ::testing::WithParamInte
 };
 
 // The first cash (the first gem reward's close) points at the PayPal button; a tap in the hole
-// counts the step and leads on to the new-player activity, and, as long as that window cannot
-// open, straight to the guided swipes. Taps on the dim beside it do nothing.
+// counts the step and opens the new-player activity, whose close leads on to the guided swipes.
+// Taps on the dim beside it do nothing.
 TEST_P(CashGuideTest, TheFirstCashPointsAtThePaypalButtonAndLeadsOnToTheSwipes) {
   UI_Game_Merge& window = WaitForGame();
   ASSERT_TRUE(MainController::IsPackB());
@@ -253,14 +252,14 @@ TEST_P(CashGuideTest, TheFirstCashPointsAtThePaypalButtonAndLeadsOnToTheSwipes) 
   const nlohmann::json tap = Send({{"cmd", "tap"}, {"path", "UI_Game_Merge/Top/setting"}});
   EXPECT_EQ(tap["ok"], false) << "the dim takes the tap";
   EXPECT_EQ(Data().GuideStep, 1);
-  engine::Log::ClearKeptLines();
   game_.Tap("UI_Guide/ClickArea");
   EXPECT_EQ(Data().GuideStep, 2);
-  bool missingWindowLogged = false;
-  for (const engine::LogLine& line : engine::Log::LinesSince(0))
-    missingWindowLogged |= line.text.find("UI_NewPlayerActive") != std::string::npos;
-  EXPECT_TRUE(missingWindowLogged);
-  game_.Frames(2);
+  game_.Advance(0.6);
+  ASSERT_TRUE(game_.IsActive("UI_NewPlayerActive"));
+  EXPECT_FALSE(GuideShows()) << "the swipes wait for the activity to close";
+  game_.Tap("UI_NewPlayerActive/Panel/CloseBtn");
+  game_.Advance(0.5);
+  EXPECT_FALSE(game_.IsActive("UI_NewPlayerActive"));
   EXPECT_TRUE(GuideShows());
   ExpectLifted(window, {{1, 4}, {2, 4}, {3, 4}, {4, 4}});
   EXPECT_EQ(GuideEvents(), (std::vector<int>{103, 100}));
@@ -300,14 +299,11 @@ TEST_F(GiftCardGuideTest, TheFirstGiftCardWaitsForNoPopupAndPointsAtTheCounter) 
   EXPECT_FALSE(game_.IsActive("UI_Guide/cashGuide"));
   EXPECT_EQ(GuideEvents().back(), 104);
   Shot("amazon_en.png");
-  engine::Log::ClearKeptLines();
   game_.Tap("UI_Guide/ClickArea");
   EXPECT_EQ(Data().GuideStep, 6);
   EXPECT_FALSE(GuideShows());
-  bool cashOutAsked = false;
-  for (const engine::LogLine& line : engine::Log::LinesSince(0))
-    cashOutAsked |= line.text.find("UI_AmazonCashOut") != std::string::npos;
-  EXPECT_TRUE(cashOutAsked);
+  game_.Frames(2);
+  EXPECT_TRUE(game_.IsActive("UI_AmazonCashOut")) << "the tap leads on to the gift-card cash-out";
 }
 
 class DragGuideShotTest : public FirstGameGuideTest,

@@ -1,7 +1,7 @@
 // Pictures of the cash popups in English and Japanese, in a country whose money comes before the
 // number and one whose money follows it, each with its texts checked to be the language's own
 // before it is taken: cash with the new player's wallet, cash towards the next cash-out, a gift
-// card and the Facebook bonus.
+// card and the Facebook bonus, before and after it is taken.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,8 +54,8 @@ class GetCashShotsTest : public ChipGameTest,
     EXPECT_EQ(game_.Text(path), MainController::GetTextByName(key, params)) << path;
   }
   void Shot(const std::string& name) {
-    ChipGameTest::Shot(kGetCashShots, std::string(GetParam().language) + "_" +
-                                          GetParam().country + "_" + name);
+    ChipGameTest::Shot(kGetCashShots,
+                       std::string(GetParam().language) + "_" + GetParam().country + "_" + name);
   }
 };
 
@@ -101,6 +101,15 @@ TEST_P(GetCashShotsTest, TheFacebookBonus) {
   ExpectLocalised("UI_GetCashFB/Panel/Des", "Get_FB_Tips2");
   ExpectLocalised("UI_GetCashFB/Panel/ClaimBtn/Text", "fb_btn_text");
   Shot("facebook.png");
+}
+
+TEST_P(GetCashShotsTest, TheFacebookBonusOnceTaken) {
+  StartInTheCountry();
+  MainController::UserData()->HasFbReward = true;
+  UIManager::Instance().OpenWindow("UI_GetCashFB", {}, nullptr, false);
+  game_.Advance(0.7);
+  ExpectLocalised("UI_GetCashFB/Panel/ClaimBtn/Text", "claimed");
+  Shot("facebook_taken.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, GetCashShotsTest,

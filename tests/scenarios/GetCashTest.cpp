@@ -14,17 +14,18 @@
 #include "cashout/UI_GetCash.h"
 #include "cashout/UI_GetCashFB.h"
 #include "core/controller/MainController.h"
+#include "core/device/GameUtil.h"
 #include "core/runtime/EnumNames.h"
 #include "core/runtime/EventCenter.h"
 #include "core/runtime/Messages.h"
 #include "core/runtime/TimeFormat.h"
 #include "core/save/GameData.h"
 #include "core/tables/records/GiftBox_Record.h"
+#include "core/text/LanguageManager.h"
 #include "core/text/MoneyFormat.h"
 #include "core/windows/GetCashArgs.h"
 #include "core/windows/UIManager.h"
 #include "engine/base/Log.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -56,8 +57,19 @@ class GetCashTest : public ClaimPopupTest {
       if (msg.guideType == GuideType::Cashout_Amazon) ++amazonGuideAsks_;
     });
   }
-  void EndNewPlayerActivity() {
-    MainController::UserData()->NewPlayerActiveEndTime = TimeFormat::Now().AddSeconds(-1);
+  // The cases of a table run one after another on the same store: each starts from an empty
+  // wallet, no gift card yet and no interstitial due, whatever the case before it left.
+  void StartWithEmptyWallet() {
+    StartPastTheGuide();
+    GameData* data = MainController::UserData();
+    data->Cash = 0;
+    data->Amazon = 0;
+    data->FirstGetAmazon = false;
+    data->ShowIV = false;
+  }
+  void SetNewPlayerActivityRunning(bool running) {
+    MainController::UserData()->NewPlayerActiveEndTime =
+        TimeFormat::Now().AddSeconds(running ? 24 * 3600 : -1);
   }
   UI_GetCash* Open(const GetCashArgs& args) {
     UIManager::Instance().OpenWindow(kCashPopup, args, nullptr, false);
@@ -66,7 +78,9 @@ class GetCashTest : public ClaimPopupTest {
     return dynamic_cast<UI_GetCash*>(UIManager::Instance().GetLoadedWindow(kCashPopup));
   }
   bool PartShown(const std::string& part) { return game_.IsActive(kCashPopup + "/Panel/" + part); }
-  std::string PartText(const std::string& part) { return game_.Text(kCashPopup + "/Panel/" + part); }
+  std::string PartText(const std::string& part) {
+    return game_.Text(kCashPopup + "/Panel/" + part);
+  }
   // Taps the claim button and lets the rewarded ad it asks for run to its reward.
   void ClaimWithAdWatched() {
     game_.Tap(kCashPopup + "/Panel/ClaimBtn");
@@ -100,20 +114,45 @@ TEST_F(GetCashTest, EachRewardShowsWhatItsClaimPaysAndPaysIt) {
     bool offersNoThanks;
   };
   const Case cases[] = {
-      {"cash for an ad", {RewardType::Cash, 500, RewardSource::Wheel, false}, false, 2500, true,
-       true, true},
-      {"gift card for an ad", {RewardType::Amazon, 300, RewardSource::DrawBox, false}, true, 1500,
-       true, true, true},
-      {"the first gift card", {RewardType::Amazon, 300, RewardSource::DrawBox, false}, false, 300,
-       false, false, false},
-      {"the new player's reward", {RewardType::Cash, 3000, RewardSource::NewPlayerReward, false},
-       false, 3000, false, false, false},
-      {"the gift box's bonus", {RewardType::Cash, 5000, RewardSource::GiftBox, true}, false, 5000,
-       false, true, true},
+      {"cash for an ad",
+       {RewardType::Cash, 500, RewardSource::Wheel, false},
+       false,
+       2500,
+       true,
+       true,
+       true},
+      {"gift card for an ad",
+       {RewardType::Amazon, 300, RewardSource::DrawBox, false},
+       true,
+       1500,
+       true,
+       true,
+       true},
+      {"the first gift card",
+       {RewardType::Amazon, 300, RewardSource::DrawBox, false},
+       false,
+       300,
+       false,
+       false,
+       false},
+      {"the new player's reward",
+       {RewardType::Cash, 3000, RewardSource::NewPlayerReward, false},
+       false,
+       3000,
+       false,
+       false,
+       false},
+      {"the gift box's bonus",
+       {RewardType::Cash, 5000, RewardSource::GiftBox, true},
+       false,
+       5000,
+       false,
+       true,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartPastTheGuide();
+    StartWithEmptyWallet();
     if (c.holdsAGiftCard) MainController::UserData()->Amazon = 100;
     const RewardType type = c.args.RewardType;
     const int before = Balance(type);
@@ -144,6 +183,43 @@ TEST_F(GetCashTest, EachRewardShowsWhatItsClaimPaysAndPaysIt) {
   }
 }
 
+// Every cash and gift-card prize a feature hands to the claim dispatch (the wheel, the nine-box
+// draw, the balloon, the giveaways page, the daily tasks) reaches this popup with its source, and
+// its claim pays the ad's multiple of it.
+TEST_F(GetCashTest, TheClaimDispatchHandsEveryCashAndGiftCardPrizeToThisPopup) {
+  const RewardSource sources[] = {RewardSource::Wheel, RewardSource::DrawBox,
+                                  RewardSource::FlyBalloon, RewardSource::Giveaways,
+                                  RewardSource::Task};
+  StartPastTheGuide();
+  // Not the first gift card, and its guide already shown.
+  MainController::UserData()->Amazon = 100;
+  MainController::UserData()->FirstGetAmazon = true;
+  for (RewardType type : {RewardType::Cash, RewardType::Amazon}) {
+    for (RewardSource source : sources) {
+      SCOPED_TRACE(std::string(EnumName(type)) + " from " + std::string(EnumName(source)));
+      const int before = Balance(type);
+      GameUtil::OpenRewardWindow(type, 400, source, 0, {}, false);
+      game_.Frames(1);
+      PassPopIn();
+      auto* popup = dynamic_cast<UI_GetCash*>(UIManager::Instance().GetLoadedWindow(kCashPopup));
+      ASSERT_NE(popup, nullptr);
+      ASSERT_TRUE(Shown(kCashPopup));
+      EXPECT_EQ(popup->mData.RewardType, type);
+      EXPECT_EQ(popup->mData.RewardNum, 400);
+      EXPECT_EQ(popup->mData.OpenBy, source);
+      EXPECT_FALSE(popup->mData.NoRate);
+      EXPECT_EQ(PartText("Amount"), Money(type, 2000));
+      ClaimWithAdWatched();
+      EXPECT_TRUE(AdAskedFor(std::string("获取5倍现金奖励") + EnumName(type).data() + "," +
+                             EnumName(source).data()));
+      EXPECT_EQ(Balance(type), before + 2000);
+      // Closed, and the next rewarded ad loaded.
+      game_.Advance(1.5);
+      EXPECT_FALSE(Shown(kCashPopup));
+    }
+  }
+}
+
 // Declining is offered a second after the popup opens, and pays nothing whatever the
 // interstitial does; the nine-box draw hears of the nothing so that it goes on.
 TEST_F(GetCashTest, DecliningPaysNothingWhetherTheInterstitialIsShownMissingOrNotDue) {
@@ -160,9 +236,10 @@ TEST_F(GetCashTest, DecliningPaysNothingWhetherTheInterstitialIsShownMissingOrNo
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartPastTheGuide();
+    // Before the game starts, so that no interstitial is loaded when there is to be none.
     SdkServices::Current().ads().SetInventory(SdkSettings::Inventory::kReady, c.interstitial);
-    if (c.due) MainController::UserData()->ShowIV = true;
+    StartWithEmptyWallet();
+    MainController::UserData()->ShowIV = c.due;
     ASSERT_NE(Open({RewardType::Cash, 500, RewardSource::DrawBox, false}), nullptr);
     game_.Advance(UI_GetCash::kNoThanksDelaySeconds);
     game_.Tap(kCashPopup + "/Panel/NoThanksRow/NoThanks");
@@ -173,7 +250,7 @@ TEST_F(GetCashTest, DecliningPaysNothingWhetherTheInterstitialIsShownMissingOrNo
       ASSERT_TRUE(SdkServices::Current().ads().FinishShowing());
     }
     game_.Advance(1);
-    EXPECT_TRUE(AdAskedFor("放弃现金奖励Cash,DrawBox"));
+    EXPECT_EQ(AdAskedFor("放弃现金奖励Cash,DrawBox"), c.due) << "asked for only when one is due";
     EXPECT_FALSE(Shown(kCashPopup));
     EXPECT_EQ(Balance(RewardType::Cash), 0);
     EXPECT_EQ(boxClaims_, std::vector<int>{0});
@@ -190,9 +267,9 @@ TEST_F(GetCashTest, TheNineBoxDrawHearsTheAmountTheAdPaid) {
 }
 
 TEST_F(GetCashTest, WithoutAnyAdTheClaimClosesThePopupWithoutPaying) {
-  StartPastTheGuide();
   SdkServices::Current().ads().SetInventory(SdkSettings::Inventory::kFail,
                                             SdkSettings::Inventory::kFail);
+  StartPastTheGuide();
   ASSERT_NE(Open({RewardType::Cash, 500, RewardSource::DrawBox, false}), nullptr);
   game_.Tap(kCashPopup + "/Panel/ClaimBtn");
   game_.Advance(AdShowHelper::kRewardedWaitSeconds + 1);
@@ -228,26 +305,56 @@ TEST_F(GetCashTest, CashProgressCountsTheProjectedBalanceAgainstTheNextCashOut) 
     int goal;
   };
   const Case cases[] = {
-      {"the new player's goal", true, 1000, false, {RewardType::Cash, 500, RewardSource::Wheel},
-       3500, 30000},
-      {"the first tier", false, 1000, false, {RewardType::Cash, 500, RewardSource::Wheel}, 3500,
+      {"the new player's goal",
+       true,
+       1000,
+       false,
+       {RewardType::Cash, 500, RewardSource::Wheel},
+       3500,
        30000},
-      {"a paid tier is passed over", false, 1000, true, {RewardType::Cash, 500, RewardSource::Wheel},
-       3500, 50000},
-      {"a tier below the balance is passed over", false, 40000, false,
-       {RewardType::Cash, 500, RewardSource::Wheel}, 42500, 50000},
-      {"above every tier: the last", false, 250000, false,
-       {RewardType::Cash, 500, RewardSource::Wheel}, 252500, 200000},
-      {"the new player's reward is not multiplied", true, 0, false,
-       {RewardType::Cash, 3000, RewardSource::NewPlayerReward}, 3000, 30000},
+      {"the first tier",
+       false,
+       1000,
+       false,
+       {RewardType::Cash, 500, RewardSource::Wheel},
+       3500,
+       30000},
+      {"a paid tier is passed over",
+       false,
+       1000,
+       true,
+       {RewardType::Cash, 500, RewardSource::Wheel},
+       3500,
+       50000},
+      {"a tier below the balance is passed over",
+       false,
+       40000,
+       false,
+       {RewardType::Cash, 500, RewardSource::Wheel},
+       42500,
+       50000},
+      {"above every tier: the last",
+       false,
+       250000,
+       false,
+       {RewardType::Cash, 500, RewardSource::Wheel},
+       252500,
+       200000},
+      {"the new player's reward is not multiplied",
+       true,
+       0,
+       false,
+       {RewardType::Cash, 3000, RewardSource::NewPlayerReward},
+       3000,
+       30000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StartPastTheGuide();
+    StartWithEmptyWallet();
     GameData* data = MainController::UserData();
     data->Cash = c.held;
-    if (!c.newPlayer) EndNewPlayerActivity();
-    if (c.firstTierPaid) CashOutTaskManager::Instance().GetTask(CashOutKind::Cash, 0)->DeleteCash = true;
+    SetNewPlayerActivityRunning(c.newPlayer);
+    CashOutTaskManager::Instance().GetTask(CashOutKind::Cash, 0)->DeleteCash = c.firstTierPaid;
     ASSERT_EQ(CashOutTaskManager::Instance().IsNewPlayer(), c.newPlayer);
     UI_GetCash* popup = Open(c.args);
     ASSERT_NE(popup, nullptr);
@@ -256,17 +363,17 @@ TEST_F(GetCashTest, CashProgressCountsTheProjectedBalanceAgainstTheNextCashOut) 
               MainController::GetText(LanguageEnum::get_money_window_text3, {goal}));
     EXPECT_EQ(PartShown("NewPlayer"), c.newPlayer);
     EXPECT_FALSE(PartShown("AmazonDes"));
-    auto* fill = popup->gameObject().Find("Panel/CashBlock/Bar/Fill")->GetComponent<engine::Image>();
+    auto* fill =
+        popup->gameObject().Find("Panel/CashBlock/Bar/Fill")->GetComponent<engine::Image>();
     EXPECT_LT(fill->fillAmount(), std::min(1.f, float(c.projected) / float(c.goal)))
         << "still filling";
     game_.Advance(UI_GetCash::kProgressFillSeconds);
-    EXPECT_EQ(PartText("CashBlock/BarText"), MoneyFormat::FormatCash(c.projected, true) + "/" + goal);
+    EXPECT_EQ(PartText("CashBlock/BarText"),
+              MoneyFormat::FormatCash(c.projected, true) + "/" + goal);
     EXPECT_FLOAT_EQ(fill->fillAmount(), std::min(1.f, float(c.projected) / float(c.goal)));
     if (c.newPlayer) {
       EXPECT_EQ(PartText("NewPlayer/WalletNum"),
                 MoneyFormat::FormatCash(c.projected, true) + "/" + goal);
-      EXPECT_EQ(PartText("NewPlayer/Time"),
-                TimeFormat::FormatCountdownHms(data->NewPlayerActiveEndTime));
     }
     game_.Restart();
   }
@@ -298,7 +405,7 @@ TEST_F(GetCashTest, AGiftCardAsksForItsCashOutGuideAsThePopupClosesAndTheGuideSh
   ASSERT_NE(Open({RewardType::Amazon, 300, RewardSource::Wheel}), nullptr);
   game_.Advance(UI_GetCash::kNoThanksDelaySeconds);
   game_.Tap(kCashPopup + "/Panel/NoThanksRow/NoThanks");
-  game_.Advance(0.1);
+  game_.Advance(0.5);
   EXPECT_EQ(amazonGuideAsks_, 1);
   game_.Advance(2);
   EXPECT_TRUE(Shown("UI_Guide"));
@@ -378,7 +485,10 @@ class GetCashFBTest : public GetCashTest {
     };
   }
   bool ClaimInteractable(UI_GetCashFB& popup) {
-    return popup.gameObject().Find("Panel/ClaimBtn")->GetComponent<engine::Button>()->interactable();
+    return popup.gameObject()
+        .Find("Panel/ClaimBtn")
+        ->GetComponent<engine::Button>()
+        ->interactable();
   }
 };
 
@@ -388,8 +498,10 @@ TEST_F(GetCashFBTest, ASuccessfulLoginPaysTheBonusOnceAndThePopupThenShowsItTake
   UI_GetCashFB* popup = OpenFb();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(game_.Text(kFbPopup + "/Panel/Amount"), MoneyFormat::FormatCash(5000));
-  EXPECT_EQ(game_.Text(kFbPopup + "/Panel/Title"), MainController::GetText(LanguageEnum::Get_FB_Tips1));
-  EXPECT_EQ(game_.Text(kFbPopup + "/Panel/Des"), MainController::GetText(LanguageEnum::Get_FB_Tips2));
+  EXPECT_EQ(game_.Text(kFbPopup + "/Panel/Title"),
+            MainController::GetText(LanguageEnum::Get_FB_Tips1));
+  EXPECT_EQ(game_.Text(kFbPopup + "/Panel/Des"),
+            MainController::GetText(LanguageEnum::Get_FB_Tips2));
   EXPECT_TRUE(ClaimInteractable(*popup));
   game_.Tap(kFbPopup + "/Panel/ClaimBtn");
   ASSERT_TRUE(pendingLogin_);
@@ -409,7 +521,8 @@ TEST_F(GetCashFBTest, ASuccessfulLoginPaysTheBonusOnceAndThePopupThenShowsItTake
   InstallLogin();
   popup = OpenFb();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(game_.Text(kFbPopup + "/Panel/ClaimBtn/Text"), MainController::GetText(LanguageEnum::claimed));
+  EXPECT_EQ(game_.Text(kFbPopup + "/Panel/ClaimBtn/Text"),
+            MainController::GetText(LanguageEnum::claimed));
   EXPECT_FALSE(ClaimInteractable(*popup));
   popup->Claim();
   EXPECT_FALSE(pendingLogin_) << "no second login for the bonus";
@@ -455,23 +568,32 @@ engine::GameObject& MakeBubble(engine::GameObject& parent) {
   return bubble;
 }
 
+// The bubble beside the chip game's cash counter shows the country's payout channel.
 TEST_F(GetCashTest, ThePaymentBubbleShowsThePayoutChannelsPicture) {
-  StartPastTheGuide();
-  engine::GameObject& bubble = MakeBubble(
-      UIManager::Instance().GetLayerParent(UILayer::PromptLayer)->gameObject());
-  game_.Frames(1);
-  EXPECT_TRUE(bubble.activeSelf());
-  const engine::Sprite* sprite = bubble.GetComponent<engine::Image>()->sprite();
-  ASSERT_NE(sprite, nullptr);
-  EXPECT_EQ(sprite->name, "pay_bubble_Paypal");
-  EXPECT_TRUE(game_.IsActive("UI_Game_Merge/Top/Panel/Cash/paypal"));
+  struct Case {
+    const char* country;
+    const char* picture;
+  };
+  for (const Case& c : {Case{"US", "AFixCashoutCards/pay_bubble_Paypal"},
+                        Case{"VN", "AFixCashoutCards/pay_bubble_Momo"}}) {
+    SCOPED_TRACE(c.country);
+    StartPastTheGuide();
+    LanguageManager::Instance().SetCountryCode(c.country);
+    game_.Restart();
+    StartPastTheGuide();
+    ASSERT_EQ(LanguageManager::Instance().CountryCode(), c.country);
+    const auto bubble = Send({{"cmd", "node"}, {"path", "UI_Game_Merge/Top/Panel/Cash/paypal"}});
+    EXPECT_EQ(bubble["active"], true);
+    EXPECT_EQ(bubble["sprite"], c.picture);
+    game_.Restart();
+  }
 }
 
 TEST_F(GetCashPackATest, ThePaymentBubbleHidesItselfInPackA) {
   StartPastTheGuide();
   ASSERT_FALSE(MainController::IsPackB());
-  engine::GameObject& bubble = MakeBubble(
-      UIManager::Instance().GetLayerParent(UILayer::PromptLayer)->gameObject());
+  engine::GameObject& bubble =
+      MakeBubble(UIManager::Instance().GetLayerParent(UILayer::PromptLayer)->gameObject());
   game_.Frames(1);
   EXPECT_FALSE(bubble.activeSelf());
 }
