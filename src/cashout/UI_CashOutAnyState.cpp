@@ -127,9 +127,10 @@ void UI_CashOutAnyState::OnHide() {
   StopTimer();
 }
 
-// The account window may have paid the order's price in advance meanwhile.
+// The account window may have paid the order's price in advance meanwhile: the requirement rows
+// are drawn again from the order as it is now.
 void UI_CashOutAnyState::OnReshow() {
-  if (mTaskData) ShowPayStepRows();
+  if (mTaskData && mCurState == CashOutViewState::PreTask) SetView(CashOutViewState::PreTask);
 }
 
 void UI_CashOutAnyState::ShowCard() {
@@ -374,9 +375,9 @@ void UI_CashOutAnyState::OnClickPreTask() {
 // The flag goes first: the balance change re-checks the cash orders, and this one counts as paid.
 void UI_CashOutAnyState::PayInAdvance() {
   mTaskData->DeleteCash = true;
-  ShowPayStepRows();
   SaveManager::Instance().AddReward(RewardType::Cash, -Tier()->CardValue);
   EventCenter::Send(CashDeductedMsg{mData.Index});
+  if (mCurState == CashOutViewState::PreTask) SetView(CashOutViewState::PreTask);
 }
 
 void UI_CashOutAnyState::OnClickConfirmInfo() {

@@ -22,6 +22,7 @@
 #include "core/runtime/Messages.h"
 #include "core/runtime/TimeFormat.h"
 #include "core/save/GameData.h"
+#include "core/save/SaveManager.h"
 #include "core/text/LanguageEnum.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowClasses.h"
@@ -224,12 +225,16 @@ TEST_F(CashOutOrderWindowTest, ACashOrderPaysItsPriceOnceInAdvance) {
   EXPECT_FALSE(game_->IsActive(kOrderPanel + "PreTask/Row2"));
   EXPECT_EQ(game_->Text(kOrderPanel + "PreTask/Row1/Bar/Text"), "$310.00/$300.00");
 
+  MainController::UserData()->GetGemTimesOutNewPlayerCash = 1;
   TapButton();
   EXPECT_EQ(MainController::UserData()->Cash, 1000);
   EXPECT_TRUE(Order(CashOutKind::Cash, 0).DeleteCash);
   EXPECT_EQ(deducted, std::vector<int>{0});
   EXPECT_FALSE(game_->IsActive(kOrderPanel + "PreTask/Row1"));
   EXPECT_TRUE(game_->IsActive(kOrderPanel + "PreTask/Row2"));
+  EXPECT_EQ(game_->Text(kOrderPanel + "PreTask/Row2/Bar/Text"),
+            "1/" + std::to_string(Tier(CashOutKind::Cash, 0).NeedGemNum))
+      << "the gem chips made so far";
   EXPECT_EQ(Order(CashOutKind::Cash, 0).GetState(), CashOutTaskState::None) << "gems still short";
 
   MainController::UserData()->Cash = price;
@@ -261,6 +266,33 @@ TEST_F(CashOutOrderWindowTest, ACashOrderShortOfItsPriceOrWithoutAccountPaysNoth
   EXPECT_EQ(order->Index, 0);
   EXPECT_EQ(MainController::UserData()->Cash, price) << "the account window takes the price";
   EXPECT_FALSE(Order(CashOutKind::Cash, 0).DeleteCash);
+}
+
+// The account window opened from the pre-task view binds the account and pays the price; when
+// the order window is on top again it shows the gem row with the chips made so far.
+TEST_F(CashOutOrderWindowTest, ThePaymentOfTheAccountWindowShowsOnceTheOrderWindowIsBackOnTop) {
+  const CashOutTier tier = Tier(CashOutKind::Cash, 0);
+  GameData* data = MainController::UserData();
+  data->Cash = tier.CardValue;
+  SetAccount("");
+  Open(CashOutKind::Cash, 0);
+  TapButton();
+  game_->Advance(1);
+  ASSERT_EQ(StandInWindows::CountOpenings("UI_NewPlayerEditInfo"), 1);
+
+  data->GetGemTimesOutNewPlayerCash = 2;  // made before the account was bound
+  SetAccount(kAccount);                   // what the account window does on confirming
+  Order(CashOutKind::Cash, 0).DeleteCash = true;
+  SaveManager::Instance().AddReward(RewardType::Cash, -tier.CardValue);
+  UIView* editInfo = UIManager::Instance().GetLoadedWindow("UI_NewPlayerEditInfo");
+  ASSERT_NE(editInfo, nullptr);
+  editInfo->CloseSelf();
+  game_->Advance(1);
+  EXPECT_EQ(ShownPanel(), "PreTask");
+  EXPECT_FALSE(game_->IsActive(kOrderPanel + "PreTask/Row1"));
+  EXPECT_TRUE(game_->IsActive(kOrderPanel + "PreTask/Row2"));
+  EXPECT_EQ(game_->Text(kOrderPanel + "PreTask/Row2/Bar/Text"),
+            "2/" + std::to_string(tier.NeedGemNum));
 }
 
 TEST_F(CashOutOrderWindowTest, GoldAndGiftCardOrdersWaitForTheirRequirementWithoutPaying) {
