@@ -31,6 +31,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "monetisation/AdShowHelper.h"
+#include "sdk/AdNetwork.h"
+#include "sdk/SdkServices.h"
 #include "support/GameHarness.h"
 #include "support/StandInWindows.h"
 #include "support/TempDir.h"
@@ -130,6 +133,13 @@ class CashOutOrderWindowTest : public ::testing::Test {
     return shown;
   }
   std::string ButtonText() { return game_->Text(kOrderPanel + "Btn/Text"); }
+  // A rewarded video watched to the end; the next one loads meanwhile.
+  void WatchAd() {
+    AdShowHelper::ShowRewarded([] {}, "order window test");
+    game_->Frames(2);
+    ASSERT_TRUE(SdkServices::Current().ads().FinishShowing());
+    game_->Advance(1.5);
+  }
 
   static std::vector<std::string> ShownTips() {
     std::vector<std::string> texts;
@@ -495,6 +505,57 @@ TEST_F(CashOutOrderWindowTest, ChangingTheAccountAndClosingGoesBackToTheConfirma
   game_->Advance(1);
   EXPECT_FALSE(Shown()) << "nothing left to go back to";
   EXPECT_EQ(Order(CashOutKind::Cash, 0).GetState(), CashOutTaskState::CanCashOut);
+}
+
+// A cash order followed through its window alone: the price paid in advance, the gem chips made
+// on the board, the account confirmed, each stage's ads watched as rewarded videos to the end,
+// the second stage let run out and restarted, both reviews passed, until the order waits for its
+// gems and the window closes. The price is taken once.
+TEST_F(CashOutOrderWindowTest, ACashOrderFollowedThroughItsWindowFromThePriceToWaitingForGems) {
+  const CashOutTier tier = Tier(CashOutKind::Cash, 0);
+  ASSERT_EQ(tier.TaskNeedAd.size(), 2u);
+  GameData* data = MainController::UserData();
+  SaveManager::Instance().AddReward(RewardType::Cash, tier.CardValue + 500 - data->Cash);
+  data->CashOutBindIndex = 0;  // the gem chips count from here on
+  SetAccount(kAccount);
+  const CashOutTaskData& order = Order(CashOutKind::Cash, 0);
+  Open(CashOutKind::Cash, 0);
+  TapButton();
+  EXPECT_EQ(data->Cash, 500);
+  for (int chip = 0; chip < tier.NeedGemNum; ++chip) CashOutTaskManager::Instance().OnGemChip();
+  game_->Frames(1);
+  ASSERT_EQ(order.GetState(), CashOutTaskState::CanCashOut);
+  EXPECT_EQ(ShownPanel(), "ConfirmInfo");
+  TapButton();
+
+  for (int stage = 1; stage <= 2; ++stage) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    const int ads = tier.TaskNeedAd[static_cast<size_t>(stage - 1)];
+    ASSERT_EQ(order.GetState(), CashOutTaskState::Task);
+    ASSERT_EQ(order.TaskIndex, stage);
+    EXPECT_EQ(ShownPanel(), "Task");
+    if (stage == 2) {
+      game_->session().SetLocalTime(order.EndTime.AddSeconds(1));
+      game_->Advance(1.5);
+      ASSERT_EQ(order.GetState(), CashOutTaskState::TaskFail);
+      EXPECT_EQ(ShownPanel(), "Failed");
+      TapButton();
+      EXPECT_EQ(TimeFormat::SecondsUntil(order.EndTime), tier.TaskDurTime[1]);
+    }
+    for (int ad = 0; ad < ads; ++ad) WatchAd();
+    EXPECT_EQ(order.GetState(), CashOutTaskState::CanCashOut);
+    EXPECT_EQ(game_->Text(kOrderPanel + "Task/Bar/Text"),
+              std::to_string(ads) + "/" + std::to_string(ads));
+    EXPECT_EQ(game_->Text(kOrderPanel + "Task/Time"),
+              MainController::GetText(LanguageEnum::redeem_task_text20));
+    TapButton();
+    ASSERT_EQ(order.GetState(), CashOutTaskState::Review);
+    EXPECT_EQ(ShownPanel(), "Review");
+    for (int ad = 0; ad < tier.ReviewNeedAd[static_cast<size_t>(stage - 1)]; ++ad) WatchAd();
+  }
+  EXPECT_EQ(order.GetState(), CashOutTaskState::NeedGem);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(data->Cash, 500) << "the price was taken once";
 }
 
 TEST_F(CashOutOrderWindowTest, AnOrderWaitingForGemsClosesTheWindow) {
