@@ -417,6 +417,27 @@ TEST_F(CashOutOrderWindowTest, TheTaskViewTurnsToFailedWhenItsDeadlinePasses) {
   EXPECT_EQ(order.GetState(), CashOutTaskState::TaskFail);
 }
 
+// An ad short of the stage's count changes no state; the window still shows it within a second.
+TEST_F(CashOutOrderWindowTest, TheStageCountFollowsTheAdsWatchedWhileTheWindowShows) {
+  const CashOutTier tier = Tier(CashOutKind::Cash, 0);
+  SetAccount(kAccount);
+  for (CashOutTaskState state : {CashOutTaskState::Task, CashOutTaskState::Review}) {
+    SCOPED_TRACE(EnumName(state));
+    const bool review = state == CashOutTaskState::Review;
+    const std::string count = kOrderPanel + (review ? "Review" : "Task") + "/Bar/Text";
+    const int needed = review ? tier.ReviewNeedAd[0] : tier.TaskNeedAd[0];
+    PutOrder(CashOutKind::Cash, 0, state, 1).AdNum = 0;
+    Open(CashOutKind::Cash, 0);
+    EXPECT_EQ(game_->Text(count), "0/" + std::to_string(needed));
+    WatchAd();
+    WatchAd();
+    EXPECT_EQ(Order(CashOutKind::Cash, 0).GetState(), state);
+    EXPECT_EQ(game_->Text(count), "2/" + std::to_string(needed));
+    CloseWindow();
+    game_->Advance(1);
+  }
+}
+
 // The window sees the deadline pass before the manager's next tick fails the stage: its button
 // must not restart (or finish) a stage that is still running.
 TEST_F(CashOutOrderWindowTest, TheFailedButtonWaitsForTheStageToBeFailed) {
