@@ -3,9 +3,9 @@
 // for its gem chips; a gold order waiting for its gold and ads; the order ready to start with its
 // account to confirm or to enter; a running task stage with its ads and countdown, a finished one,
 // a failed one and the review. In English for a country whose money sign comes first, Japanese
-// for one whose sign follows the amount and Thai for one whose amounts run into the hundred
-// thousands. The checks always run; the pictures are written only when CHIPMERGE_SHOTS_DIR names
-// a folder for them.
+// for one whose sign follows the amount and Thai for one whose amounts run into the millions.
+// The checks always run; the pictures are written only when CHIPMERGE_SHOTS_DIR names a folder
+// (into its "order" folder).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -111,11 +111,12 @@ class CashOutOrderShotsTest : public ::testing::TestWithParam<OrderShotsDevice> 
     EXPECT_TRUE(game_->IsActive(kShotPanel + part)) << part;
   }
   void Shot(const std::string& name) {
-    const char* dir = std::getenv("CHIPMERGE_SHOTS_DIR");
-    if (!dir || !*dir) return;
+    const char* root = std::getenv("CHIPMERGE_SHOTS_DIR");
+    if (!root || !*root) return;
+    const std::string dir = std::string(root) + "/order";
     std::filesystem::create_directories(dir);
-    const std::string file = std::string(dir) + "/order_" + GetParam().language + "_" +
-                             GetParam().country + "_" + name + ".png";
+    const std::string file =
+        dir + "/" + GetParam().language + "_" + GetParam().country + "_" + name + ".png";
     EXPECT_TRUE(game_->session().Screenshot(file));
   }
 

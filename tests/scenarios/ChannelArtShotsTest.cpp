@@ -3,7 +3,7 @@
 // them are laid out on screen: the channels in two sheets of thirteen (name, card, icon, logo,
 // bubble, reward card), and the order cards stretched with their tag and ink texts on them in
 // English, German (long words) and Thai. The sheets are written as pictures only when
-// CHIPMERGE_SHOTS_DIR names a folder for them.
+// CHIPMERGE_SHOTS_DIR names a folder (into its "channel-art" folder).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,10 +127,11 @@ class ChannelArtSheets : public ::testing::Test {
 
   void Shot(const std::string& name) {
     game_.Frames(1);
-    const char* dir = std::getenv("CHIPMERGE_SHOTS_DIR");
-    if (!dir || !*dir) return;
+    const char* root = std::getenv("CHIPMERGE_SHOTS_DIR");
+    if (!root || !*root) return;
+    const std::string dir = std::string(root) + "/channel-art";
     std::filesystem::create_directories(dir);
-    EXPECT_TRUE(game_.session().Screenshot(std::string(dir) + "/" + name));
+    EXPECT_TRUE(game_.session().Screenshot(dir + "/" + name));
   }
 
   GameHarness game_;
