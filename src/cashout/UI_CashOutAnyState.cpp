@@ -127,9 +127,10 @@ void UI_CashOutAnyState::OnHide() {
   StopTimer();
 }
 
-// The account window may have paid the order's price in advance meanwhile.
+// The account window may have paid the order's price in advance meanwhile: the requirement rows
+// are drawn again from the order as it is now.
 void UI_CashOutAnyState::OnReshow() {
-  if (mTaskData) ShowPayStepRows();
+  if (mTaskData && mCurState == CashOutViewState::PreTask) SetView(CashOutViewState::PreTask);
 }
 
 void UI_CashOutAnyState::ShowCard() {
@@ -260,29 +261,27 @@ void UI_CashOutAnyState::ShowPayStepRows() {
 void UI_CashOutAnyState::ShowTask() {
   SetActive(mTaskPanel, true);
   SetMainButtonText("cash_out");
-  const CashOutTier tier = *Tier();
   const int stage = mTaskData->TaskIndex;
   const char* des = stage == 2   ? "redeem_task_text16"
                     : stage == 3 ? "redeem_task_text19"
                                  : "redeem_task_text7";
-  const int needed = CashOutTier::StageValue(tier.TaskNeedAd, stage);
-  const int hours = CashOutTier::StageValue(tier.TaskDurTime, stage) / kOrderSecondsPerHour;
-  SetOrderLabel(mTaskRow.des, des, {std::to_string(hours), std::to_string(needed)});
-  if (mTaskRow.fill) mTaskRow.fill->SetFillAmount(OrderFill(mTaskData->AdNum, needed));
-  if (mTaskRow.count)
-    mTaskRow.count->SetText(std::to_string(mTaskData->AdNum) + "/" + std::to_string(needed));
+  const int hours = CashOutTier::StageValue(Tier()->TaskDurTime, stage) / kOrderSecondsPerHour;
+  SetOrderLabel(mTaskRow.des, des, {std::to_string(hours), std::to_string(StageAds())});
+  ShowStageProgress(mTaskRow, StageAds());
   if (mTaskData->GetState() == CashOutTaskState::CanCashOut)
     SetOrderLabel(mTaskTime, "redeem_task_text20");
   else
     StartTimer(&UI_CashOutAnyState::UpdateTaskTime);
 }
 
+// Ads watched below the stage's count change no state, so the count is drawn again with the time.
 void UI_CashOutAnyState::UpdateTaskTime() {
   if (!mTaskData) return;
   if (TimeFormat::IsPast(mTaskData->EndTime)) {
     SetView(CashOutViewState::Failed);
     return;
   }
+  ShowStageProgress(mTaskRow, StageAds());
   SetOrderLabel(mTaskTime, "redeem_task_text8",
                 {TimeFormat::FormatCountdownHms(mTaskData->EndTime)});
 }
@@ -304,18 +303,29 @@ void UI_CashOutAnyState::ShowInputInfo() {
 void UI_CashOutAnyState::ShowReview() {
   SetActive(mReviewPanel, true);
   SetMainButtonText("cash_out");
-  const int needed = CashOutTier::StageValue(Tier()->ReviewNeedAd, mTaskData->TaskIndex);
-  SetOrderLabel(mReviewRow.des, "redeem_task_text18", {std::to_string(needed)});
-  if (mReviewRow.fill) mReviewRow.fill->SetFillAmount(OrderFill(mTaskData->AdNum, needed));
-  if (mReviewRow.count)
-    mReviewRow.count->SetText(std::to_string(mTaskData->AdNum) + "/" + std::to_string(needed));
+  SetOrderLabel(mReviewRow.des, "redeem_task_text18", {std::to_string(ReviewAds())});
   StartTimer(&UI_CashOutAnyState::UpdateReviewTime);
 }
 
 void UI_CashOutAnyState::UpdateReviewTime() {
   if (!mTaskData) return;
+  ShowStageProgress(mReviewRow, ReviewAds());
   SetOrderLabel(mReviewTime, "redeem_task_text8",
                 {TimeFormat::FormatCountdownDhms(mTaskData->EndTime)});
+}
+
+void UI_CashOutAnyState::ShowStageProgress(const ProgressRow& row, int needed) {
+  if (row.fill) row.fill->SetFillAmount(OrderFill(mTaskData->AdNum, needed));
+  if (row.count)
+    row.count->SetText(std::to_string(mTaskData->AdNum) + "/" + std::to_string(needed));
+}
+
+int UI_CashOutAnyState::StageAds() const {
+  return CashOutTier::StageValue(Tier()->TaskNeedAd, mTaskData->TaskIndex);
+}
+
+int UI_CashOutAnyState::ReviewAds() const {
+  return CashOutTier::StageValue(Tier()->ReviewNeedAd, mTaskData->TaskIndex);
 }
 
 void UI_CashOutAnyState::OnClickBtn() {
@@ -374,9 +384,9 @@ void UI_CashOutAnyState::OnClickPreTask() {
 // The flag goes first: the balance change re-checks the cash orders, and this one counts as paid.
 void UI_CashOutAnyState::PayInAdvance() {
   mTaskData->DeleteCash = true;
-  ShowPayStepRows();
   SaveManager::Instance().AddReward(RewardType::Cash, -Tier()->CardValue);
   EventCenter::Send(CashDeductedMsg{mData.Index});
+  if (mCurState == CashOutViewState::PreTask) SetView(CashOutViewState::PreTask);
 }
 
 void UI_CashOutAnyState::OnClickConfirmInfo() {

@@ -69,6 +69,10 @@ class UI_CashOutAnyState : public UIWindowBase {
   void ShowInputInfo();
   void ShowReview();
   void UpdateReviewTime();
+  // The ads of the running stage (or review) against the `needed` ones, as a bar and a count.
+  void ShowStageProgress(const ProgressRow& row, int needed);
+  int StageAds() const;
+  int ReviewAds() const;
 
   void OnClickBtn();
   void OnClickPreTask();

@@ -22,6 +22,7 @@
 #include "core/runtime/Messages.h"
 #include "core/runtime/TimeFormat.h"
 #include "core/save/GameData.h"
+#include "core/save/SaveManager.h"
 #include "core/text/LanguageEnum.h"
 #include "core/windows/UIManager.h"
 #include "core/windows/WindowClasses.h"
@@ -30,6 +31,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "monetisation/AdShowHelper.h"
+#include "sdk/AdNetwork.h"
+#include "sdk/SdkServices.h"
 #include "support/GameHarness.h"
 #include "support/StandInWindows.h"
 #include "support/TempDir.h"
@@ -129,6 +133,13 @@ class CashOutOrderWindowTest : public ::testing::Test {
     return shown;
   }
   std::string ButtonText() { return game_->Text(kOrderPanel + "Btn/Text"); }
+  // A rewarded video watched to the end; the next one loads meanwhile.
+  void WatchAd() {
+    AdShowHelper::ShowRewarded([] {}, "order window test");
+    game_->Frames(2);
+    ASSERT_TRUE(SdkServices::Current().ads().FinishShowing());
+    game_->Advance(1.5);
+  }
 
   static std::vector<std::string> ShownTips() {
     std::vector<std::string> texts;
@@ -224,12 +235,16 @@ TEST_F(CashOutOrderWindowTest, ACashOrderPaysItsPriceOnceInAdvance) {
   EXPECT_FALSE(game_->IsActive(kOrderPanel + "PreTask/Row2"));
   EXPECT_EQ(game_->Text(kOrderPanel + "PreTask/Row1/Bar/Text"), "$310.00/$300.00");
 
+  MainController::UserData()->GetGemTimesOutNewPlayerCash = 1;
   TapButton();
   EXPECT_EQ(MainController::UserData()->Cash, 1000);
   EXPECT_TRUE(Order(CashOutKind::Cash, 0).DeleteCash);
   EXPECT_EQ(deducted, std::vector<int>{0});
   EXPECT_FALSE(game_->IsActive(kOrderPanel + "PreTask/Row1"));
   EXPECT_TRUE(game_->IsActive(kOrderPanel + "PreTask/Row2"));
+  EXPECT_EQ(game_->Text(kOrderPanel + "PreTask/Row2/Bar/Text"),
+            "1/" + std::to_string(Tier(CashOutKind::Cash, 0).NeedGemNum))
+      << "the gem chips made so far";
   EXPECT_EQ(Order(CashOutKind::Cash, 0).GetState(), CashOutTaskState::None) << "gems still short";
 
   MainController::UserData()->Cash = price;
@@ -261,6 +276,33 @@ TEST_F(CashOutOrderWindowTest, ACashOrderShortOfItsPriceOrWithoutAccountPaysNoth
   EXPECT_EQ(order->Index, 0);
   EXPECT_EQ(MainController::UserData()->Cash, price) << "the account window takes the price";
   EXPECT_FALSE(Order(CashOutKind::Cash, 0).DeleteCash);
+}
+
+// The account window opened from the pre-task view binds the account and pays the price; when
+// the order window is on top again it shows the gem row with the chips made so far.
+TEST_F(CashOutOrderWindowTest, ThePaymentOfTheAccountWindowShowsOnceTheOrderWindowIsBackOnTop) {
+  const CashOutTier tier = Tier(CashOutKind::Cash, 0);
+  GameData* data = MainController::UserData();
+  data->Cash = tier.CardValue;
+  SetAccount("");
+  Open(CashOutKind::Cash, 0);
+  TapButton();
+  game_->Advance(1);
+  ASSERT_EQ(StandInWindows::CountOpenings("UI_NewPlayerEditInfo"), 1);
+
+  data->GetGemTimesOutNewPlayerCash = 2;  // made before the account was bound
+  SetAccount(kAccount);                   // what the account window does on confirming
+  Order(CashOutKind::Cash, 0).DeleteCash = true;
+  SaveManager::Instance().AddReward(RewardType::Cash, -tier.CardValue);
+  UIView* editInfo = UIManager::Instance().GetLoadedWindow("UI_NewPlayerEditInfo");
+  ASSERT_NE(editInfo, nullptr);
+  editInfo->CloseSelf();
+  game_->Advance(1);
+  EXPECT_EQ(ShownPanel(), "PreTask");
+  EXPECT_FALSE(game_->IsActive(kOrderPanel + "PreTask/Row1"));
+  EXPECT_TRUE(game_->IsActive(kOrderPanel + "PreTask/Row2"));
+  EXPECT_EQ(game_->Text(kOrderPanel + "PreTask/Row2/Bar/Text"),
+            "2/" + std::to_string(tier.NeedGemNum));
 }
 
 TEST_F(CashOutOrderWindowTest, GoldAndGiftCardOrdersWaitForTheirRequirementWithoutPaying) {
@@ -375,6 +417,27 @@ TEST_F(CashOutOrderWindowTest, TheTaskViewTurnsToFailedWhenItsDeadlinePasses) {
   EXPECT_EQ(order.GetState(), CashOutTaskState::TaskFail);
 }
 
+// An ad short of the stage's count changes no state; the window still shows it within a second.
+TEST_F(CashOutOrderWindowTest, TheStageCountFollowsTheAdsWatchedWhileTheWindowShows) {
+  const CashOutTier tier = Tier(CashOutKind::Cash, 0);
+  SetAccount(kAccount);
+  for (CashOutTaskState state : {CashOutTaskState::Task, CashOutTaskState::Review}) {
+    SCOPED_TRACE(EnumName(state));
+    const bool review = state == CashOutTaskState::Review;
+    const std::string count = kOrderPanel + (review ? "Review" : "Task") + "/Bar/Text";
+    const int needed = review ? tier.ReviewNeedAd[0] : tier.TaskNeedAd[0];
+    PutOrder(CashOutKind::Cash, 0, state, 1).AdNum = 0;
+    Open(CashOutKind::Cash, 0);
+    EXPECT_EQ(game_->Text(count), "0/" + std::to_string(needed));
+    WatchAd();
+    WatchAd();
+    EXPECT_EQ(Order(CashOutKind::Cash, 0).GetState(), state);
+    EXPECT_EQ(game_->Text(count), "2/" + std::to_string(needed));
+    CloseWindow();
+    game_->Advance(1);
+  }
+}
+
 // The window sees the deadline pass before the manager's next tick fails the stage: its button
 // must not restart (or finish) a stage that is still running.
 TEST_F(CashOutOrderWindowTest, TheFailedButtonWaitsForTheStageToBeFailed) {
@@ -463,6 +526,57 @@ TEST_F(CashOutOrderWindowTest, ChangingTheAccountAndClosingGoesBackToTheConfirma
   game_->Advance(1);
   EXPECT_FALSE(Shown()) << "nothing left to go back to";
   EXPECT_EQ(Order(CashOutKind::Cash, 0).GetState(), CashOutTaskState::CanCashOut);
+}
+
+// A cash order followed through its window alone: the price paid in advance, the gem chips made
+// on the board, the account confirmed, each stage's ads watched as rewarded videos to the end,
+// the second stage let run out and restarted, both reviews passed, until the order waits for its
+// gems and the window closes. The price is taken once.
+TEST_F(CashOutOrderWindowTest, ACashOrderFollowedThroughItsWindowFromThePriceToWaitingForGems) {
+  const CashOutTier tier = Tier(CashOutKind::Cash, 0);
+  ASSERT_EQ(tier.TaskNeedAd.size(), 2u);
+  GameData* data = MainController::UserData();
+  SaveManager::Instance().AddReward(RewardType::Cash, tier.CardValue + 500 - data->Cash);
+  data->CashOutBindIndex = 0;  // the gem chips count from here on
+  SetAccount(kAccount);
+  const CashOutTaskData& order = Order(CashOutKind::Cash, 0);
+  Open(CashOutKind::Cash, 0);
+  TapButton();
+  EXPECT_EQ(data->Cash, 500);
+  for (int chip = 0; chip < tier.NeedGemNum; ++chip) CashOutTaskManager::Instance().OnGemChip();
+  game_->Frames(1);
+  ASSERT_EQ(order.GetState(), CashOutTaskState::CanCashOut);
+  EXPECT_EQ(ShownPanel(), "ConfirmInfo");
+  TapButton();
+
+  for (int stage = 1; stage <= 2; ++stage) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    const int ads = tier.TaskNeedAd[static_cast<size_t>(stage - 1)];
+    ASSERT_EQ(order.GetState(), CashOutTaskState::Task);
+    ASSERT_EQ(order.TaskIndex, stage);
+    EXPECT_EQ(ShownPanel(), "Task");
+    if (stage == 2) {
+      game_->session().SetLocalTime(order.EndTime.AddSeconds(1));
+      game_->Advance(1.5);
+      ASSERT_EQ(order.GetState(), CashOutTaskState::TaskFail);
+      EXPECT_EQ(ShownPanel(), "Failed");
+      TapButton();
+      EXPECT_EQ(TimeFormat::SecondsUntil(order.EndTime), tier.TaskDurTime[1]);
+    }
+    for (int ad = 0; ad < ads; ++ad) WatchAd();
+    EXPECT_EQ(order.GetState(), CashOutTaskState::CanCashOut);
+    EXPECT_EQ(game_->Text(kOrderPanel + "Task/Bar/Text"),
+              std::to_string(ads) + "/" + std::to_string(ads));
+    EXPECT_EQ(game_->Text(kOrderPanel + "Task/Time"),
+              MainController::GetText(LanguageEnum::redeem_task_text20));
+    TapButton();
+    ASSERT_EQ(order.GetState(), CashOutTaskState::Review);
+    EXPECT_EQ(ShownPanel(), "Review");
+    for (int ad = 0; ad < tier.ReviewNeedAd[static_cast<size_t>(stage - 1)]; ++ad) WatchAd();
+  }
+  EXPECT_EQ(order.GetState(), CashOutTaskState::NeedGem);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(data->Cash, 500) << "the price was taken once";
 }
 
 TEST_F(CashOutOrderWindowTest, AnOrderWaitingForGemsClosesTheWindow) {

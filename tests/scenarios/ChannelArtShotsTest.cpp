@@ -1,11 +1,13 @@
 // The cash-out pictures as the game loads them: every payment channel has its five pictures at
 // their sizes, and every order state its tag and its sliced card background. Contact sheets of
-// them go to /tmp/channel-art: the channels in two sheets of thirteen (name, card, icon, logo,
+// them are laid out on screen: the channels in two sheets of thirteen (name, card, icon, logo,
 // bubble, reward card), and the order cards stretched with their tag and ink texts on them in
-// English, German (long words) and Thai.
+// English, German (long words) and Thai. The sheets are written as pictures only when
+// CHIPMERGE_SHOTS_DIR names a folder (into its "channel-art" folder).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,7 +25,6 @@
 
 namespace {
 
-constexpr const char* kChannelArtShots = "/tmp/channel-art";
 constexpr float kSheetCell = 176;
 constexpr float kSheetRow = 140;
 constexpr int kChannelsPerSheet = 13;
@@ -125,9 +126,12 @@ class ChannelArtSheets : public ::testing::Test {
   }
 
   void Shot(const std::string& name) {
-    std::filesystem::create_directories(kChannelArtShots);
     game_.Frames(1);
-    EXPECT_TRUE(game_.session().Screenshot(std::string(kChannelArtShots) + "/" + name));
+    const char* root = std::getenv("CHIPMERGE_SHOTS_DIR");
+    if (!root || !*root) return;
+    const std::string dir = std::string(root) + "/channel-art";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(game_.session().Screenshot(dir + "/" + name));
   }
 
   GameHarness game_;

@@ -10,6 +10,8 @@
 A channel is told by its card colour, its badge colour and its initials. The rasteriser has no
 fonts, so the initials are drawn from a small stroke alphabet: each glyph is a few centre lines
 drawn as a thick round-capped stroke. Run it from anywhere; it rewrites the files it owns.
+With --check it writes nothing and fails, naming them, when any of those files differs from what
+it draws (a picture edited by hand, or a change here that was not run).
 """
 
 import math
@@ -340,19 +342,41 @@ def channel_names():
     return re.findall(r'\{PayChannel::\w+, "(\w+)"\}', text)
 
 
+def pictures():
+    """Every file this tool owns, with its text."""
+    files = {}
+    for name, (card, badge, initials) in CHANNELS.items():
+        for prefix, draw in PICTURES.items():
+            files[CARDS_DIR / f"{prefix}{name}.svg"] = draw(card, badge, initials)
+    for name, colours in TAGS.items():
+        files[STATES_DIR / f"{name}.svg"] = tag(*colours)
+    for name, colours in BACKGROUNDS.items():
+        files[STATES_DIR / f"{name}.svg"] = card_background(*colours)
+    return files
+
+
+def stale(files):
+    """The files on disk that differ from what this tool draws, or are missing."""
+    return [path for path, text in files.items()
+            if not path.exists() or path.read_text() != text]
+
+
 def main():
     names = channel_names()
     drawn = set(CHANNELS) | {HAND_DRAWN_CHANNEL}
     if set(names) != drawn:
         sys.exit(f"channels without pictures: {sorted(set(names) - drawn)}; "
                  f"pictures without a channel: {sorted(drawn - set(names))}")
-    for name, (card, badge, initials) in CHANNELS.items():
-        for prefix, draw in PICTURES.items():
-            (CARDS_DIR / f"{prefix}{name}.svg").write_text(draw(card, badge, initials))
-    for name, colours in TAGS.items():
-        (STATES_DIR / f"{name}.svg").write_text(tag(*colours))
-    for name, colours in BACKGROUNDS.items():
-        (STATES_DIR / f"{name}.svg").write_text(card_background(*colours))
+    files = pictures()
+    if sys.argv[1:] == ["--check"]:
+        differ = stale(files)
+        for path in differ:
+            print(f"not as drawn by this tool: {path.relative_to(ROOT)}")
+        sys.exit(1 if differ else 0)
+    if sys.argv[1:]:
+        sys.exit("usage: make_cashout_art.py [--check]")
+    for path, text in files.items():
+        path.write_text(text)
 
 
 if __name__ == "__main__":
