@@ -113,6 +113,9 @@ TEST_F(CashOutWindowsTest, EachWindowShowsOneCardPerOrderWithTheTiersValueAndReq
     EXPECT_EQ(SpriteAt(window->gameObject(), "Cards/Mask/Content/Item/Waiting/Requirement/Icon"),
               c.requirementIcon);
     EXPECT_EQ(game_.Text(first + "/Bottom/Btn/Text"), TextOf("cash_out"));
+    // A waiting order has no tag, and nothing is paid before its requirement is met.
+    EXPECT_FALSE(Shown(first + "/StateTag"));
+    EXPECT_FALSE(Shown(first + "/Waiting/GemPanel"));
     const auto tier = CashOutTier::Find(c.kind, orders - 1);
     ASSERT_TRUE(tier);
     const std::string last = CardPath(c.window, orders - 1);
