@@ -250,7 +250,27 @@ void CashOutCardView::SetHeight(float height) {
 }
 
 void CashOutCardView::RefreshTime() {
-  if (mTimeNum && ShowsTime()) mTimeNum->SetText(TimeFormat::FormatCountdownDhms(mData.EndTime));
+  if (!mTimeNum || !ShowsTime()) return;
+  mTimeNum->SetText(TimeFormat::FormatCountdownDhms(mData.EndTime));
+  PlaceTimeRow();
+}
+
+// The label and the time stand side by side, centred in their row, each as wide as its text; a
+// pair wider than the row is shrunk to fit it.
+void CashOutCardView::PlaceTimeRow() {
+  if (!mTimeRow || !mTimeLabel) return;
+  engine::RectTransform& label = mTimeLabel->transform();
+  engine::RectTransform& time = mTimeNum->transform();
+  const float labelWidth = mTimeLabel->preferredWidth();
+  const float timeWidth = mTimeNum->preferredWidth();
+  const float width = labelWidth + kTimeGap + timeWidth;
+  label.SetSizeWithCurrentAnchors(engine::Axis::kHorizontal, labelWidth);
+  label.SetAnchoredPosition({(labelWidth - width) / 2, label.anchoredPosition().y});
+  time.SetSizeWithCurrentAnchors(engine::Axis::kHorizontal, timeWidth);
+  time.SetAnchoredPosition({(width - timeWidth) / 2, time.anchoredPosition().y});
+  const float room = mTimeRow->transform().rect().width;
+  const float scale = width > room ? room / width : 1.f;
+  mTimeRow->transform().SetLocalScale({scale, scale});
 }
 
 void CashOutCardView::OnTap() {

@@ -25,6 +25,7 @@ class CashOutCardView : public engine::Component {
   static constexpr float kRunningHeight = 560.f;
   static constexpr float kFinishedHolderY = -158.f;
   static constexpr float kFinishedHolderWaitingY = -110.f;
+  static constexpr float kTimeGap = 12.f;
   static constexpr const char* kOrderWindow = "UI_CashOutAnyState";
 
   // Finds the card's parts and binds its taps; called once, as the card is made.
@@ -67,6 +68,7 @@ class CashOutCardView : public engine::Component {
   void ShowStateLook();
   void ShowProgress(const std::string& description, int current, int needed);
   void PlaceFinishedHolder(bool tagShown);
+  void PlaceTimeRow();
   void SetHeight(float height);
   bool IsRunning() const;
   bool ShowsTime() const;

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -73,8 +74,12 @@ void CashOutWindowParts::SelectToggle(const std::vector<engine::Toggle*>& toggle
     if (static_cast<int>(i) != index) toggles[i]->SetIsOnWithoutNotify(false);
 }
 
+// The strip is laid out first: a strip still of its first size would have the scroll rect
+// spring it back from where it is put.
 void CashOutWindowParts::ScrollStrip(engine::GameObject* list, int index) {
   if (!list) return;
   engine::RectTransform& rect = list->transform();
+  engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+  if (auto* scroll = list->GetComponentInParent<engine::ScrollRect>()) scroll->StopMovement();
   rect.SetAnchoredPosition({kToggleStep * static_cast<float>(index), rect.anchoredPosition().y});
 }

@@ -31,9 +31,6 @@ void UI_AmazonCashOut::OnShow(const std::any&) {
   });
   EventCenter::Subscribe<AmazonChangedMsg>(this,
                                            [this](const AmazonChangedMsg&) { RefreshAmazon(); });
-  TimerManager::Instance().AddTimer(this, 1, 0, [this] {
-    for (AmazonCashOutItem* item : mItems) item->RefreshTime();
-  });
 }
 
 void UI_AmazonCashOut::OnHide() {
@@ -48,6 +45,14 @@ void UI_AmazonCashOut::OnLanguageChange() {
 
 void UI_AmazonCashOut::BuildCards() {
   CashOutWindowParts::BuildCards(mItem, CashOutKind::Amazon, PayChannel::Amazon, mItems);
+  StartCountdowns();
+}
+
+// The running stages' times count down from the moment the cards were drawn.
+void UI_AmazonCashOut::StartCountdowns() {
+  TimerManager::Instance().AddTimer(this, 1, 0, [this] {
+    for (AmazonCashOutItem* item : mItems) item->RefreshTime();
+  });
 }
 
 void UI_AmazonCashOut::RefreshAmazon() {

@@ -26,4 +26,7 @@ class UI_AmazonCashOut : public UIView {
   engine::Text* mAmazonNum = nullptr;
   engine::GameObject* mItem = nullptr;
   std::vector<AmazonCashOutItem*> mItems;
+
+ private:
+  void StartCountdowns();
 };

@@ -52,9 +52,6 @@ void UI_CashCashOut::OnShow(const std::any&) {
   EventCenter::Subscribe<CashChangedMsg>(this, [this](const CashChangedMsg&) { RefreshCash(); });
   EventCenter::Subscribe<CashDeductedMsg>(
       this, [this](const CashDeductedMsg& msg) { OnCashDeducted(msg.Index); });
-  TimerManager::Instance().AddTimer(this, 1, 0, [this] {
-    for (CashCashOutItem* item : mItems) item->RefreshTime();
-  });
   BuildCards();
   RefreshCash();
 }
@@ -86,6 +83,14 @@ PayChannel UI_CashCashOut::CurChannel() const {
 
 void UI_CashCashOut::BuildCards() {
   CashOutWindowParts::BuildCards(mItem, CashOutKind::Cash, CurChannel(), mItems);
+  StartCountdowns();
+}
+
+// The running stages' times count down from the moment the cards were drawn.
+void UI_CashCashOut::StartCountdowns() {
+  TimerManager::Instance().AddTimer(this, 1, 0, [this] {
+    for (CashCashOutItem* item : mItems) item->RefreshTime();
+  });
 }
 
 void UI_CashCashOut::RefreshCash() {

@@ -37,9 +37,6 @@ void UI_GoldCashOut::OnShow(const std::any&) {
   });
   EventCenter::Subscribe<GoldChangedMsg>(this,
                                          [this](const GoldChangedMsg&) { RefreshBalances(); });
-  TimerManager::Instance().AddTimer(this, 1, 0, [this] {
-    for (GoldCashOutItem* item : mItems) item->RefreshTime();
-  });
 }
 
 void UI_GoldCashOut::OnHide() {
@@ -60,6 +57,14 @@ PayChannel UI_GoldCashOut::CurChannel() const {
 
 void UI_GoldCashOut::BuildCards() {
   CashOutWindowParts::BuildCards(mItem, CashOutKind::Gold, CurChannel(), mItems);
+  StartCountdowns();
+}
+
+// The running stages' times count down from the moment the cards were drawn.
+void UI_GoldCashOut::StartCountdowns() {
+  TimerManager::Instance().AddTimer(this, 1, 0, [this] {
+    for (GoldCashOutItem* item : mItems) item->RefreshTime();
+  });
 }
 
 void UI_GoldCashOut::RefreshBalances() {

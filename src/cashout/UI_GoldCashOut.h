@@ -38,5 +38,6 @@ class UI_GoldCashOut : public UIView {
   int mCurIndex = 0;
 
  private:
+  void StartCountdowns();
   std::vector<PayChannel> mChannels;
 };

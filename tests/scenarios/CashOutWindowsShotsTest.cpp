@@ -1,9 +1,11 @@
 // Pictures of the three redemption windows and the rules in pack B, with orders in several
-// states, in English on a US device (money before the number) and in Japanese on a German one
-// (money after it). The windows' fixed texts are checked to be the language's own first.
+// states, in English on a US device (money before the number), in Japanese on a German one and in
+// Thai on a Vietnamese one (money after it). The windows' fixed texts are checked to be the
+// language's own first, and every one-line text of a card to stay inside the card.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cashout/CashOutTaskManager.h"
 #include "cashout/UI_AmazonCashOut.h"
@@ -13,11 +15,12 @@
 #include "core/controller/MainController.h"
 #include "core/save/GameData.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "support/CashOutWindowsGame.h"
 
 namespace {
 
-constexpr const char* kCashOutShots = "/tmp/cashout-shots";
+constexpr const char* kCashOutShots = "/tmp/shots/cards";
 
 struct CashOutShotsDevice {
   const char* language;
@@ -35,6 +38,59 @@ class CashOutWindowsShotsTest : public CashOutWindowsGame,
   void Shot(const std::string& name) {
     CashOutWindowsGame::Shot(
         kCashOutShots, std::string(GetParam().language) + "_" + GetParam().country + "_" + name);
+  }
+  // Every one-line text shown on a card lies inside the card's frame at its smallest size, and
+  // the time of a running stage stands clear of its label.
+  static constexpr float kCardFrame = 0.18f;  // world units
+  static void ExpectCardLinesInside(engine::GameObject& window) {
+    engine::GameObject* content = window.Find("Cards/Mask/Content");
+    ASSERT_NE(content, nullptr);
+    for (const auto& card : content->children()) {
+      if (!card->activeSelf()) continue;
+      const auto corners = card->transform().GetWorldCorners();
+      for (const engine::Text* text : ShownLines(*card)) {
+        const Extent line = ExtentOf(*text);
+        const std::string what = card->name() + ": \"" + text->text() + "\"";
+        EXPECT_GE(line.left, corners[0].x + kCardFrame) << what;
+        EXPECT_LE(line.right, corners[2].x - kCardFrame) << what;
+      }
+      engine::GameObject* label = card->Find("Running/Time/Label");
+      engine::GameObject* time = card->Find("Running/Time/Num");
+      if (label && time && time->activeInHierarchy()) {
+        EXPECT_LT(ExtentOf(*label->GetComponent<engine::Text>()).right,
+                  ExtentOf(*time->GetComponent<engine::Text>()).left)
+            << card->name();
+      }
+    }
+  }
+  struct Extent {
+    float left;
+    float right;
+  };
+  // Where a centred one-line text is drawn across, in world units, at its smallest size.
+  static Extent ExtentOf(const engine::Text& text) {
+    const auto corners = text.transform().GetWorldCorners();
+    const float rectWidth = text.transform().rect().width;
+    const float worldPerUnit =
+        rectWidth > 0 ? (corners[2].x - corners[0].x) / rectWidth : text.transform().lossyScale().x;
+    const float sizeScale = text.bestFit() ? static_cast<float>(text.bestFitMinSize()) /
+                                                 static_cast<float>(text.fontSize())
+                                           : 1.f;
+    const float half = text.preferredWidth() * sizeScale * worldPerUnit / 2;
+    const float centre = (corners[0].x + corners[2].x) / 2;
+    return {centre - half, centre + half};
+  }
+  static std::vector<const engine::Text*> ShownLines(const engine::GameObject& root) {
+    std::vector<const engine::Text*> lines;
+    for (const auto& child : root.children()) {
+      if (!child->activeInHierarchy()) continue;
+      const auto* text = child->GetComponent<engine::Text>();
+      if (text && !text->text().empty() &&
+          text->horizontalOverflow() == engine::HorizontalOverflow::kOverflow)
+        lines.push_back(text);
+      for (const engine::Text* below : ShownLines(*child)) lines.push_back(below);
+    }
+    return lines;
   }
   // Scrolls a window's card list down by `by`.
   static void ScrollCards(engine::GameObject& window, float by) {
@@ -61,11 +117,15 @@ TEST_P(CashOutWindowsShotsTest, TheRedemptionWindowsAndTheRules) {
   game_.Frames(3);
   ExpectLocalised("UI_CashCashOut/Title/Text", "cash_out");
   ExpectLocalised("UI_CashCashOut/Cards/Mask/Content/Item/Bottom/Btn/Text", "cash_out");
+  ExpectCardLinesInside(cash->gameObject());
   Shot("cash.png");
   ScrollCards(cash->gameObject(), 900);
   game_.Frames(1);
-  ExpectLocalised("UI_CashCashOut/Cards/Mask/Content/Item3/BottomNote", "redeem_page_text8");
   Shot("cash_scrolled.png");
+  ScrollCards(cash->gameObject(), 1500);
+  game_.Frames(1);
+  ExpectLocalised("UI_CashCashOut/Cards/Mask/Content/Item3/BottomNote", "redeem_page_text8");
+  Shot("cash_scrolled_end.png");
 
   MainController::OpenWindow<UI_CashOutHelp>();
   game_.Advance(1);
@@ -76,12 +136,13 @@ TEST_P(CashOutWindowsShotsTest, TheRedemptionWindowsAndTheRules) {
   cash->CloseSelfNow();
 
   SetOrder(CashOutKind::Amazon, 0, CashOutTaskState::CanCashOut, 0);
-  SetOrder(CashOutKind::Amazon, 1, CashOutTaskState::Task, 3, 12, 3 * 86400);
+  SetOrder(CashOutKind::Amazon, 1, CashOutTaskState::Task, 2, 12, 3 * 86400);
   SetOrder(CashOutKind::Amazon, 2, CashOutTaskState::CanCashOut, 1);
   auto* amazon = MainController::OpenWindow<UI_AmazonCashOut>();
   ASSERT_NE(amazon, nullptr);
   game_.Frames(3);
   ExpectLocalised("UI_AmazonCashOut/Cards/Mask/Content/Item2/Finished/Text", "redeem_page_text21");
+  ExpectCardLinesInside(amazon->gameObject());
   Shot("amazon.png");
   amazon->CloseSelfNow();
 
@@ -91,13 +152,15 @@ TEST_P(CashOutWindowsShotsTest, TheRedemptionWindowsAndTheRules) {
   ASSERT_NE(gold, nullptr);
   game_.Frames(2);
   game_.Tap("UI_GoldCashOut/Channels/Mask/List/Toggle1");
-  game_.Frames(2);
+  game_.Advance(1);  // past the tap's sparkle
+  ExpectCardLinesInside(gold->gameObject());
   Shot("gold.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, CashOutWindowsShotsTest,
                          ::testing::Values(CashOutShotsDevice{"en", "US"},
-                                           CashOutShotsDevice{"ja", "DE"}),
+                                           CashOutShotsDevice{"ja", "DE"},
+                                           CashOutShotsDevice{"th", "VN"}),
                          [](const auto& info) {
                            return std::string(info.param.language) + "_" + info.param.country;
                          });

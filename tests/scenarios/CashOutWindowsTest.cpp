@@ -113,6 +113,9 @@ TEST_F(CashOutWindowsTest, EachWindowShowsOneCardPerOrderWithTheTiersValueAndReq
     EXPECT_EQ(SpriteAt(window->gameObject(), "Cards/Mask/Content/Item/Waiting/Requirement/Icon"),
               c.requirementIcon);
     EXPECT_EQ(game_.Text(first + "/Bottom/Btn/Text"), TextOf("cash_out"));
+    // A waiting order has no tag, and nothing is paid before its requirement is met.
+    EXPECT_FALSE(Shown(first + "/StateTag"));
+    EXPECT_FALSE(Shown(first + "/Waiting/GemPanel"));
     const auto tier = CashOutTier::Find(c.kind, orders - 1);
     ASSERT_TRUE(tier);
     const std::string last = CardPath(c.window, orders - 1);
@@ -174,7 +177,9 @@ TEST_F(CashOutWindowsTest, ACardShowsItsOrdersStateTagBackgroundTextsAndPanels) 
       EXPECT_EQ(game_.Text(card + "/StateTag/Text"), TextOf(c.stateKey));
     }
     EXPECT_EQ(Shown(card + "/Bg"), c.bg != nullptr);
-    if (c.bg) EXPECT_EQ(SpriteAt(root, "Bg"), CashOutSprite(GameConst::AtlasCashOut, c.bg));
+    if (c.bg) {
+      EXPECT_EQ(SpriteAt(root, "Bg"), CashOutSprite(GameConst::AtlasCashOut, c.bg));
+    }
     EXPECT_EQ(Shown(card + "/Waiting"), !c.running);
     EXPECT_EQ(Shown(card + "/Running"), c.running);
     EXPECT_EQ(root.transform().size().y,
@@ -182,16 +187,22 @@ TEST_F(CashOutWindowsTest, ACardShowsItsOrdersStateTagBackgroundTextsAndPanels) 
     EXPECT_EQ(Shown(card + "/Finished"), c.finished);
     EXPECT_EQ(Shown(card + "/Waiting/Requirement"), !c.running && !c.finished);
     EXPECT_EQ(Shown(card + "/Running/Des"), !c.description.empty());
-    if (!c.description.empty()) EXPECT_EQ(game_.Text(card + "/Running/Des"), c.description);
+    if (!c.description.empty()) {
+      EXPECT_EQ(game_.Text(card + "/Running/Des"), c.description);
+    }
     EXPECT_EQ(Shown(card + "/Running/Progress"), !c.progress.empty());
-    if (!c.progress.empty()) EXPECT_EQ(game_.Text(card + "/Running/Progress/Text"), c.progress);
+    if (!c.progress.empty()) {
+      EXPECT_EQ(game_.Text(card + "/Running/Progress/Text"), c.progress);
+    }
     EXPECT_EQ(Shown(card + "/Running/Time"), c.timeLabel != nullptr);
     if (c.timeLabel) {
       EXPECT_EQ(game_.Text(card + "/Running/Time/Label"), TextOf(c.timeLabel));
       EXPECT_EQ(game_.Text(card + "/Running/Time/Num"), "01:00:00");
     }
     EXPECT_EQ(Shown(card + "/Running/Note"), c.note != nullptr);
-    if (c.note) EXPECT_EQ(game_.Text(card + "/Running/Note"), TextOf(c.note));
+    if (c.note) {
+      EXPECT_EQ(game_.Text(card + "/Running/Note"), TextOf(c.note));
+    }
     EXPECT_EQ(Shown(card + "/Running/GemIcon"), c.state == CashOutTaskState::NeedGem);
     EXPECT_EQ(Shown(card + "/BottomNote"), c.restartNote);
     EXPECT_EQ(Shown(card + "/Bottom"), !c.restartNote);
@@ -225,7 +236,8 @@ TEST_F(CashOutWindowsTest, TheRemainingTimeCountsDownEverySecondInDaysFromOneDay
   EXPECT_EQ(game_.Text(time), "23:59:57");
 }
 
-// The orders move through the manager's own checks, as a balance change makes them do.
+// The orders move through the manager's own checks, as a balance change makes them do. A cash
+// order is ready once its price is paid and its gem chips are made.
 TEST_F(CashOutWindowsTest, AnOrderThatChangesWhileItsWindowIsOpenIsRedrawnAtOnce) {
   struct Case {
     std::string window;
@@ -234,9 +246,9 @@ TEST_F(CashOutWindowsTest, AnOrderThatChangesWhileItsWindowIsOpenIsRedrawnAtOnce
   };
   const std::vector<Case> cases = {
       {kCashWindow,
-       [](GameData& data, CashOutTasks&) {
+       [](GameData& data, CashOutTasks& tasks) {
          data.GetGemTimesOutNewPlayerCash = 3;
-         data.Cash = 30000;
+         tasks.CashTasks[0].DeleteCash = true;
        },
        [] { CashOutTaskManager::Instance().CheckCashTasks(); }},
       {kAmazonWindow,
