@@ -384,6 +384,9 @@ void UI_CashOutAnyState::OnClickPreTask() {
 // The flag goes first: the balance change re-checks the cash orders, and this one counts as paid.
 void UI_CashOutAnyState::PayInAdvance() {
   mTaskData->DeleteCash = true;
+  // Paying binds the account to this tier, as paying in the account window does: the gem chips
+  // the order waits for count only once a tier is bound.
+  if (GameData* player = MainController::UserData()) player->CashOutBindIndex = mData.Index;
   SaveManager::Instance().AddReward(RewardType::Cash, -Tier()->CardValue);
   EventCenter::Send(CashDeductedMsg{mData.Index});
   if (mCurState == CashOutViewState::PreTask) SetView(CashOutViewState::PreTask);

@@ -486,4 +486,25 @@ TEST_F(NewPlayerCashOutTest, BindingFromAGoldOrGiftCardOrderTakesNothing) {
   EXPECT_TRUE(deducted_.empty());
 }
 
+// From the activity to the first cash order: the account bound from the activity, the order's
+// price paid in its window, then the gem chips it asks for make it ready.
+TEST_F(NewPlayerCashOutTest, TheFirstCashOrderReachedFromTheActivityGetsReadyWithItsGemChips) {
+  StartGame();
+  Data().Cash = kGoal + 100;
+  Open(kActive);
+  TapMainBtn();
+  EnterAccount("player@example.com", "player@example.com");
+  TapMainBtn();
+  ASSERT_NE(OrderWindowUp(), nullptr);
+  game_.Tap(kOrderWindow + "/Panel/Btn");
+  game_.Advance(0.6);
+  const CashOutTaskData& order = *CashOutTaskManager::Instance().GetTask(CashOutKind::Cash, 0);
+  EXPECT_TRUE(order.DeleteCash);
+  EXPECT_EQ(Data().Cash, 100);
+  const int needed = CashOutTier::Find(CashOutKind::Cash, 0)->NeedGemNum;
+  for (int chip = 0; chip < needed; ++chip) CashOutTaskManager::Instance().OnGemChip();
+  EXPECT_EQ(Data().GetGemTimesOutNewPlayerCash, needed);
+  EXPECT_EQ(order.GetState(), CashOutTaskState::CanCashOut);
+}
+
 }  // namespace
