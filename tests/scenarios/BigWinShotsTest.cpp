@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kBigWinShots = "/tmp/big-win-shots";
+constexpr const char* kBigWinShots = "big-win-shots";
 
 class BigWinShotsTest : public ChipGameTest, public ::testing::WithParamInterface<const char*> {
  protected:

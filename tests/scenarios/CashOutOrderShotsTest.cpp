@@ -8,7 +8,6 @@
 // (into its "order" folder).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +28,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "support/GameHarness.h"
+#include "support/ShotsFolder.h"
 
 namespace {
 
@@ -111,13 +111,11 @@ class CashOutOrderShotsTest : public ::testing::TestWithParam<OrderShotsDevice> 
     EXPECT_TRUE(game_->IsActive(kShotPanel + part)) << part;
   }
   void Shot(const std::string& name) {
-    const char* root = std::getenv("CHIPMERGE_SHOTS_DIR");
-    if (!root || !*root) return;
-    const std::string dir = std::string(root) + "/order";
-    std::filesystem::create_directories(dir);
+    auto dir = ShotsFolder("order");
+    if (!dir) return;
     const std::string file =
-        dir + "/" + GetParam().language + "_" + GetParam().country + "_" + name + ".png";
-    EXPECT_TRUE(game_->session().Screenshot(file));
+        std::string(GetParam().language) + "_" + GetParam().country + "_" + name + ".png";
+    EXPECT_TRUE(game_->session().Screenshot((*dir / file).string()));
   }
 
   std::unique_ptr<GameHarness> game_;

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kCashOutShots = "/tmp/shots/cards";
+constexpr const char* kCashOutShots = "cards";
 
 struct CashOutShotsDevice {
   const char* language;

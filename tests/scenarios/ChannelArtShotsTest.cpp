@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/GameHarness.h"
+#include "support/ShotsFolder.h"
 
 namespace {
 
@@ -127,11 +127,9 @@ class ChannelArtSheets : public ::testing::Test {
 
   void Shot(const std::string& name) {
     game_.Frames(1);
-    const char* root = std::getenv("CHIPMERGE_SHOTS_DIR");
-    if (!root || !*root) return;
-    const std::string dir = std::string(root) + "/channel-art";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(game_.session().Screenshot(dir + "/" + name));
+    if (auto dir = ShotsFolder("channel-art")) {
+      EXPECT_TRUE(game_.session().Screenshot((*dir / name).string()));
+    }
   }
 
   GameHarness game_;

@@ -24,7 +24,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kWindowShotDir = "/tmp/game-shots";
+constexpr const char* kWindowShotDir = "game-shots";
 
 class ChipGameWindowTest : public ChipGameTest {
  protected:

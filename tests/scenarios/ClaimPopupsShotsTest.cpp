@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kClaimShots = "/tmp/claim-popup-shots";
+constexpr const char* kClaimShots = "claim-popup-shots";
 
 class ClaimPopupsShotsTest : public ChipGameTest,
                              public ::testing::WithParamInterface<const char*> {

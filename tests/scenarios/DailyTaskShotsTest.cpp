@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kDailyShots = "/tmp/daily-task-shots";
+constexpr const char* kDailyShots = "daily-task-shots";
 
 // Task 2 claimable, 1 claimed, the others under way or not begun.
 constexpr const char* kShotTasks =

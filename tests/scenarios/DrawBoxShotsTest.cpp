@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kDrawBoxShots = "/tmp/draw-box-shots";
+constexpr const char* kDrawBoxShots = "draw-box-shots";
 const std::string kDrawBoxShotPanel = "UI_DrawBox/Panel/";
 
 struct DrawBoxShotCase {

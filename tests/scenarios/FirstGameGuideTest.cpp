@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr const char* kGuideShotDir = "/tmp/guide-shots";
+constexpr const char* kGuideShotDir = "guide-shots";
 
 using Rows = std::vector<std::vector<int>>;
 

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char* kFirstGameShots = "/tmp/first-game-pack-b-shots";
+constexpr const char* kFirstGameShots = "first-game-pack-b-shots";
 constexpr const char* kFirstReward = "UI_GemReward";
 constexpr const char* kFirstGameBar = "UI_Game_Merge/Top/GemLoading";
 

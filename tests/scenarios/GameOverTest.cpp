@@ -25,7 +25,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kGameOverShotDir = "/tmp/gameover-shots";
+constexpr const char* kGameOverShotDir = "gameover-shots";
 constexpr const char* kWindow = "UI_GameOver";
 
 struct Setting {

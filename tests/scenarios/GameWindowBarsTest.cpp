@@ -6,7 +6,6 @@
 
 #include <any>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -38,11 +37,7 @@ constexpr const char* kPackBBarParts[] = {
 
 class GameWindowBarsTest : public ChipGameTest {
  protected:
-  // Written only when CHIPMERGE_SHOTS_DIR names a folder (into its "bars" folder).
-  void Shot(const std::string& name) {
-    const char* root = std::getenv("CHIPMERGE_SHOTS_DIR");
-    if (root && *root) ChipGameTest::Shot(std::string(root) + "/bars", name);
-  }
+  void Shot(const std::string& name) { ChipGameTest::Shot("bars", name); }
 
   explicit GameWindowBarsTest(const std::string& attribution = "Organic")
       : ChipGameTest(attribution, "en", 540, 960, {StandInWindows::TemplateRoot()}) {}

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kGemShots = "/tmp/gem-reward-shots";
+constexpr const char* kGemShots = "gem-reward-shots";
 const std::string kGemShotsWindow = "UI_GemReward";
 
 class GemRewardShotsTest : public ChipGameTest, public ::testing::WithParamInterface<const char*> {

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kGetCashShots = "/tmp/getcash-shots";
+constexpr const char* kGetCashShots = "getcash-shots";
 
 struct GetCashShotsPlace {
   const char* language;

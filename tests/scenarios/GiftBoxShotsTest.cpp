@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kGiftBoxShots = "/tmp/gift-box-shots";
+constexpr const char* kGiftBoxShots = "gift-box-shots";
 const std::string kMain = "UI_GiftBox/Panel/MainPanel";
 
 struct GiftBoxScreen {

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr const char* kGiveawaysBtnPath = "UI_Game_Merge/bottom/btnNode/cashOut";
-constexpr const char* kGiveawaysBtnShotDir = "/tmp/giveaways-btn-shots";
+constexpr const char* kGiveawaysBtnShotDir = "giveaways-btn-shots";
 constexpr double kGiveawaysBtnFrame = engine::VirtualClock::kDefaultStep;
 
 class GiveawaysBtnTest : public ChipGameTest {

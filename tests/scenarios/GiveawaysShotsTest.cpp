@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kGiveawaysShots = "/tmp/giveaways-shots";
+constexpr const char* kGiveawaysShots = "giveaways-shots";
 
 class GiveawaysShotsTest : public ChipGameTest, public ::testing::WithParamInterface<const char*> {
  protected:

@@ -5,7 +5,6 @@
 // CHIPMERGE_SHOTS_DIR names a folder (into its "newplayer" folder); the checks run either way.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,12 +20,6 @@
 #include "support/ChipGameTest.h"
 
 namespace {
-
-// The folder asked for, empty when no pictures are wanted.
-std::string NewPlayerShotsDir() {
-  const char* root = std::getenv("CHIPMERGE_SHOTS_DIR");
-  return root && *root ? std::string(root) + "/newplayer" : std::string();
-}
 
 class NewPlayerCashOutShotsTest
     : public ChipGameTest,
@@ -61,10 +54,8 @@ class NewPlayerCashOutShotsTest
     EXPECT_EQ(game_.Text(path), MainController::GetTextByName(key, params)) << path;
   }
   void Shot(const std::string& name) {
-    const std::string dir = NewPlayerShotsDir();
-    if (dir.empty()) return;
-    ChipGameTest::Shot(
-        dir, std::string(std::get<0>(GetParam())) + "_" + std::get<1>(GetParam()) + "_" + name);
+    ChipGameTest::Shot("newplayer", std::string(std::get<0>(GetParam())) + "_" +
+                                        std::get<1>(GetParam()) + "_" + name);
   }
 };
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr const char* kPropsShotDir = "/tmp/props-shots";
+constexpr const char* kPropsShotDir = "props-shots";
 constexpr const char* kHammer = "UI_Game_Merge/bottom/btnNode/item";
 constexpr const char* kPlus = "UI_Game_Merge/bottom/btnNode/BtAdd";
 constexpr const char* kDelete = "UI_Game_Merge/bottom/btnNode/BtDelete";

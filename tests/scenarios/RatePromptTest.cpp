@@ -14,10 +14,11 @@
 #include "sdk/ReviewClient.h"
 #include "sdk/SdkServices.h"
 #include "support/GameHarness.h"
+#include "support/ShotsFolder.h"
 
 namespace {
 
-constexpr const char* kRateShots = "/tmp/rate-shots";
+constexpr const char* kRateShots = "rate-shots";
 constexpr const char* kReviewShown = "open review over !";
 const std::string kFailedRequest =
     std::string("requestFlowOperation:") + ReviewClient::kServiceUnavailable;
@@ -150,8 +151,10 @@ TEST_P(RatePromptShotsTest, TheWindowShowsTheLanguagesTexts) {
   ExpectLocalised("UI_Rate/Panel/textTips", "good_reputation_tips");
   ExpectLocalised("UI_Rate/Panel/btnRate/Text", "good_reputation_btn2");
   ExpectLocalised("UI_Rate/Panel/btnCancel/Text", "good_reputation_btn1");
-  std::filesystem::create_directories(kRateShots);
-  EXPECT_TRUE(game_.session().Screenshot(std::string(kRateShots) + "/rate_" + GetParam() + ".png"));
+  if (auto dir = ShotsFolder(kRateShots)) {
+    EXPECT_TRUE(
+        game_.session().Screenshot((*dir / ("rate_" + std::string(GetParam()) + ".png")).string()));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RatePromptShotsTest, ::testing::Values("en", "th"));

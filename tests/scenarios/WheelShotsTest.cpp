@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kWheelShots = "/tmp/wheel-shots";
+constexpr const char* kWheelShots = "wheel-shots";
 
 struct WheelShot {
   const char* attribution;

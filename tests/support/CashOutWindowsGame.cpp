@@ -14,6 +14,7 @@
 #include "core/windows/WindowClasses.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "support/ShotsFolder.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ std::vector<std::string> CashOutWindowsGame::Tips() {
   return texts;
 }
 
-void CashOutWindowsGame::Shot(const std::string& dir, const std::string& name) {
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(game_.session().Screenshot(dir + "/" + name));
+void CashOutWindowsGame::Shot(const std::string& folder, const std::string& name) {
+  if (auto dir = ShotsFolder(folder)) {
+    EXPECT_TRUE(game_.session().Screenshot((*dir / name).string()));
+  }
 }

@@ -35,8 +35,8 @@ class CashOutWindowsGame : public ::testing::Test {
                             int ads = 0, int secondsLeft = 3600);
   // The toasts on screen, oldest first.
   static std::vector<std::string> Tips();
-  // A screenshot into `dir`, made when missing.
-  void Shot(const std::string& dir, const std::string& name);
+  // A screenshot into the pictures folder `folder` (ShotsFolder), when pictures are wanted.
+  void Shot(const std::string& folder, const std::string& name);
 
   // A folder with the stand-in order window's template, written before the game starts.
   struct StandInAssets {

@@ -9,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "merge/UI_Game_Merge.h"
 #include "merge/UI_GemReward.h"
+#include "support/ShotsFolder.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ void ChipGameTest::PlayOutDecliningGemRewards(UI_Game_Merge& window) {
   }
 }
 
-void ChipGameTest::Shot(const std::string& dir, const std::string& name) {
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(game_.session().Screenshot(dir + "/" + name));
+void ChipGameTest::Shot(const std::string& folder, const std::string& name) {
+  if (auto dir = ShotsFolder(folder)) {
+    EXPECT_TRUE(game_.session().Screenshot((*dir / name).string()));
+  }
 }

@@ -33,8 +33,8 @@ class ChipGameTest : public ::testing::Test {
   // of the board) play as `wanted` says; false when no swipe is wanted or the driver refuses it.
   bool SwipeFirstWanted(UI_Game_Merge& window,
                         const std::function<bool(const MoveReport&)>& wanted);
-  // A screenshot into `dir`, which is made when missing.
-  void Shot(const std::string& dir, const std::string& name);
+  // A screenshot into the pictures folder `folder` (ShotsFolder), when pictures are wanted.
+  void Shot(const std::string& folder, const std::string& name);
   // Plays the move in play to its end. In pack B a merge to the gem bar's next target opens the
   // gem reward, which holds the cascade while it is up: each is declined once its gem has flown
   // into the box.
