@@ -52,6 +52,9 @@ CashOutTaskManager::~CashOutTaskManager() {
 
 void CashOutTaskManager::Init() {
   Load();
+  // A tier added to its sheet, or a balance changed outside the game, may meet its requirement
+  // already; the checks otherwise run only when a balance changes or an ad is watched.
+  for (CashOutKind kind : kCheckOrder) CheckTasks(kind);
   Tick();
   TimerManager::Instance().AddTimer(this, kTickSeconds, 0, [this] { Tick(); });
 }

@@ -314,6 +314,29 @@ TEST_F(CashOutTaskManagerTest, ADeadlineCrossedWhileTheGameWasClosedMovesTheOrde
   EXPECT_EQ(Order(CashOutKind::Cash, 2).GetState(), State::Review) << "not due yet";
 }
 
+// A tier added to its sheet, or a balance that changed without the balance update, may meet its
+// requirement before anything is checked: the start checks every order once.
+TEST_F(CashOutTaskManagerTest, AnOrderWhoseRequirementHoldsAtStartIsReadyAtOnce) {
+  game_.reset();
+  TempDir data;
+  GameOptions options = GameHarness::Defaults();
+  options.extra_asset_roots = {tables_.path()};
+  options.data_dir = data.path();
+  game_.emplace(options);
+  Player().Gold = 1000;
+  Player().WatchAdTimes = 2;
+  Order(CashOutKind::Cash, 0).DeleteCash = true;
+  Player().GetGemTimesOutNewPlayerCash = 2;
+  game_->Advance(1.5);
+  ASSERT_EQ(Order(CashOutKind::Gold, 0).GetState(), State::None) << "nothing checked them yet";
+  game_.reset();
+
+  game_.emplace(options);
+  EXPECT_EQ(Order(CashOutKind::Gold, 0).GetState(), State::CanCashOut);
+  EXPECT_EQ(Order(CashOutKind::Cash, 0).GetState(), State::CanCashOut);
+  EXPECT_EQ(Order(CashOutKind::Gold, 1).GetState(), State::None);
+}
+
 // What the database file holds, read by a second connection as a restart after a kill would.
 template <class Record>
 std::optional<Record> OnDisk(const std::filesystem::path& dataDir, const char* key) {
