@@ -28,4 +28,6 @@ void PaypalIconAnim::Start() {
   const engine::Sprite* sprite = ResLoader::Instance().GetSprite(
       GameConst::AtlasCashOutCard, kBubblePrefix + LanguageManager::Instance().GetPayoutName());
   if (sprite) image->SetSprite(sprite);
+  // Without the channel's bubble the template's picture, another channel's, would show.
+  gameObject().SetActive(sprite != nullptr);
 }

@@ -119,8 +119,11 @@ void UI_NewPlayerEditInfo::OnClickConfirm() {
     ShowEditInfoTip(LanguageEnum::account_err_tips);
     return;
   }
-  if (PaysInAdvance() && !PayInAdvance(mTaskData->Index)) return;
+  const bool pays = PaysInAdvance();
+  if (pays && !CanPayInAdvance(mTaskData->Index)) return;
+  // The account first: paying may make the order ready, and the order window then looks for it.
   BindAccount(mList[static_cast<size_t>(mCurIndex)], *account);
+  if (pays) PayInAdvance(mTaskData->Index);
   CloseSelf();
 }
 
@@ -139,23 +142,28 @@ void UI_NewPlayerEditInfo::BindAccount(PayChannel channel, const std::string& ac
   manager.SetCashOutInfo(channel, account);
 }
 
+// A balance short of the price is told and binds nothing.
+bool UI_NewPlayerEditInfo::CanPayInAdvance(int index) {
+  const GameData* player = MainController::UserData();
+  const CashOutTaskData* task = CashOutTaskManager::Instance().GetTask(CashOutKind::Cash, index);
+  std::optional<CashOutTier> tier = CashOutTier::Find(CashOutKind::Cash, index);
+  if (!player || !task || !tier || task->DeleteCash || player->Cash >= tier->CardValue) return true;
+  ShowEditInfoTip(LanguageEnum::cash_not_enough);
+  return false;
+}
+
 // A price already taken (a second binding of the same order) is not taken again.
-bool UI_NewPlayerEditInfo::PayInAdvance(int index) {
+void UI_NewPlayerEditInfo::PayInAdvance(int index) {
   GameData* player = MainController::UserData();
   CashOutTaskData* task = CashOutTaskManager::Instance().GetTask(CashOutKind::Cash, index);
   std::optional<CashOutTier> tier = CashOutTier::Find(CashOutKind::Cash, index);
   if (!player || !task || !tier) {
     LogUtil::Error("UI_NewPlayerEditInfo: no cash order or tier " + std::to_string(index));
-    return true;
+    return;
   }
-  if (task->DeleteCash) return true;
-  if (player->Cash < tier->CardValue) {
-    ShowEditInfoTip(LanguageEnum::cash_not_enough);
-    return false;
-  }
+  if (task->DeleteCash) return;
   player->CashOutBindIndex = index;
   task->DeleteCash = true;
   SaveManager::Instance().AddReward(RewardType::Cash, -tier->CardValue);
   EventCenter::Send(CashDeductedMsg{index});
-  return true;
 }

@@ -49,7 +49,8 @@ class UI_NewPlayerEditInfo : public UIWindowBase {
   bool PaysInAdvance() const;
   void BindAccount(PayChannel channel, const std::string& account);
   // False (with the tip) when the cash balance cannot pay the order's price.
-  bool PayInAdvance(int index);
+  bool CanPayInAdvance(int index);
+  void PayInAdvance(int index);
 
   engine::Button* mConfirmBtn = nullptr;
   engine::Button* mCloseBtn = nullptr;

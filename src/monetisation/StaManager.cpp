@@ -69,8 +69,10 @@ void StaManager::SendEvent(StaEvent eventType) {
 void StaManager::RememberEvent(StaEvent eventType) {
   if (mLastEvent.size() >= kLastEventCount) mLastEvent.pop_front();
   std::string text(EnumName(eventType));
-  for (const auto& [key, value] : mProperties.items())
-    text += "(" + key + ":" + PropertyText(value) + ")";
+  // A bound payment account goes to its own event only, not into the trail later reports repeat.
+  if (eventType != StaEvent::newbie_id)
+    for (const auto& [key, value] : mProperties.items())
+      text += "(" + key + ":" + PropertyText(value) + ")";
   mLastEvent.push_back(std::move(text));
 }
 

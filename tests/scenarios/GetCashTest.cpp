@@ -25,6 +25,7 @@
 #include "core/text/MoneyFormat.h"
 #include "core/windows/GetCashArgs.h"
 #include "core/windows/UIManager.h"
+#include "core/windows/UI_Setting.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -558,6 +559,22 @@ TEST_F(GetCashFBTest, ALoginThatNeverSucceedsPaysNothing) {
   EXPECT_FALSE(Shown(kFbPopup));
   EXPECT_EQ(Balance(RewardType::Cash), 0);
   EXPECT_FALSE(MainController::UserData()->HasFbReward);
+}
+
+TEST_F(GetCashFBTest, ALoginAnsweredAfterThePopupClosedPaysAndLeavesTheOtherPopupsAlone) {
+  StartPastTheGuide();
+  InstallLogin();
+  ASSERT_NE(OpenFb(), nullptr);
+  game_.Tap(kFbPopup + "/Panel/ClaimBtn");
+  game_.Tap(kFbPopup + "/Panel/CloseBtn");
+  game_.Advance(1);
+  ASSERT_NE(MainController::OpenWindow<UI_Setting>(), nullptr);
+  game_.Advance(1);
+  ASSERT_TRUE(pendingLogin_);
+  pendingLogin_();
+  game_.Advance(1);
+  EXPECT_EQ(Balance(RewardType::Cash), 5000);
+  EXPECT_TRUE(Shown("UI_Setting")) << "the settings stay open";
 }
 
 // A bubble made now, on a picture of its own, as the game window's cash button carries one.

@@ -451,6 +451,26 @@ TEST_F(NewPlayerCashOutTest, TheOrderWindowsPayStepBindsThroughTheAccountWindow)
             "player@example.com");
 }
 
+// Gem chips made under an earlier binding may already meet the order's count: paying makes it
+// ready at once, and the order window, which hears of it, finds the account already stored.
+TEST_F(NewPlayerCashOutTest, AnOrderPaidWithItsGemChipsMadeIsReadyWithTheAccountJustEntered) {
+  StartGame();
+  const CashOutTier tier = *CashOutTier::Find(CashOutKind::Cash, 0);
+  Data().Cash = tier.CardValue;
+  Data().GetGemTimesOutNewPlayerCash = tier.NeedGemNum;
+  Open(kOrderWindow, CashOutOrderArgs{PayChannel::Paypal, CashOutKind::Cash, 0});
+  ASSERT_NE(OrderWindowUp(), nullptr);
+  game_.Tap(kOrderWindow + "/Panel/Btn");
+  game_.Advance(0.6);
+  ASSERT_TRUE(Shown(kEdit));
+  EnterAccount("player@example.com", "player@example.com");
+  ASSERT_NE(OrderWindowUp(), nullptr);
+  EXPECT_EQ(CashOutTaskManager::Instance().GetTask(CashOutKind::Cash, 0)->GetState(),
+            CashOutTaskState::CanCashOut);
+  EXPECT_EQ(OrderWindowUp()->mCurState, CashOutViewState::ConfirmInfo)
+      << "not asked for the account once more";
+}
+
 // Gold and gift-card orders have no pay step: binding from one stores the account only, whether
 // the order comes named by its table or as the bare order the order window passes once it is
 // ready.

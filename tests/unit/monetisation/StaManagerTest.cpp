@@ -81,6 +81,19 @@ TEST_F(StaManagerTest, TwentyTouchesReportAStuckScreenWithTheLastThreeEventsUnti
   EXPECT_EQ(Sent("maybe_bug").size(), 2u) << "the count starts again after a screen change";
 }
 
+TEST_F(StaManagerTest, AStuckScreenReportNamesTheAccountEventWithoutTheAccount) {
+  sta().SendShowPage("UI_NewPlayerEditInfo");
+  sta().SendNewbieId("player@example.com");
+  for (int i = 0; i < 20; ++i) sta().CountTouch();
+  std::vector<Entry> reports = Sent("maybe_bug");
+  ASSERT_EQ(reports.size(), 1u);
+  const std::string trail = reports[0].properties["type"];
+  EXPECT_NE(trail.find("newbie_id||"), std::string::npos) << trail;
+  EXPECT_EQ(trail.find("player@example.com"), std::string::npos) << trail;
+  ASSERT_EQ(Sent("newbie_id").size(), 1u);
+  EXPECT_EQ(Sent("newbie_id")[0].properties["id"], "player@example.com");
+}
+
 TEST_F(StaManagerTest, PackBIsSentOncePerInstallAndOnlyAfterInitWithPackCOnceTheDecisionIsMade) {
   StaManager not_started;
   not_started.SendPackB();
