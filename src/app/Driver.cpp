@@ -6,6 +6,7 @@
 #include <istream>
 #include <limits>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "sdk/AdKind.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/AttributionClient.h"
+#include "sdk/LoginClient.h"
 #include "sdk/SdkServices.h"
 #include "sdk/ServiceEventLog.h"
 
@@ -163,6 +165,7 @@ json Driver::Handle(const json& c, bool& quit) {
   if (cmd == "ads") return Ads(c);
   if (cmd == "ad") return Ad(c);
   if (cmd == "attribution") return Attribution(c);
+  if (cmd == "login") return Login(c);
   if (cmd == "quit") {
     session_.Quit();
     quit = true;
@@ -366,5 +369,13 @@ json Driver::Attribution(const json& c) {
   if (!attribution.started()) return Fail("the attribution service has not been started");
   attribution.DeliverAnswer(status);
   session_.Frames(1);
+  return Ok();
+}
+
+json Driver::Login(const json& c) {
+  std::string text;
+  auto result = ReadString(c, "result", text) ? SdkSettings::ParseLoginResult(text) : std::nullopt;
+  if (!result) return Fail("\"result\" must be \"success\", \"cancel\" or \"fail\"");
+  SdkServices::Current().login().SetResult(*result);
   return Ok();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/FacebookLoginHook.h"
 #include "app/RecordedOptions.h"
 #include "cashout/CashOutWindows.h"
 #include "cashout/PaypalIconAnim.h"
@@ -208,6 +209,7 @@ bool GameSession::Boot(const GameOptions& options) {
   RewardsWindows::Register();
   CashOutWindows::Register();
   GameMonetisation::Install();
+  FacebookLoginHook::Install();
   WindowClasses::RegisterTemplateReaders(engine_->resources().components());
   RegisterLanguageComponents(engine_->resources().components());
   MySelector::RegisterTemplateReader(engine_->resources().components());

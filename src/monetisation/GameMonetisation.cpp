@@ -6,6 +6,7 @@
 #include "monetisation/AdManager.h"
 #include "monetisation/AdShowHelper.h"
 #include "monetisation/AppsFlyerManager.h"
+#include "monetisation/FacebookManager.h"
 #include "monetisation/GameSet.h"
 #include "monetisation/PackBManager.h"
 #include "monetisation/PushManager.h"
@@ -76,6 +77,10 @@ void GameMonetisation::StartPackBDecision() {
 
 void GameMonetisation::InitAds() {
   AdManager::Instance().Init();
+}
+
+void GameMonetisation::InitSocialLogin() {
+  FacebookManager::Instance().Init();
 }
 
 void GameMonetisation::InitPush() {

@@ -26,6 +26,7 @@ class GameMonetisation final : public MonetisationLink {
   void InitStatistics() override;
   void StartPackBDecision() override;
   void InitAds() override;
+  void InitSocialLogin() override;
   void InitPush() override;
   void ReportLaunch() override;
   void UserActed() override;

@@ -4,6 +4,7 @@
 #include "sdk/AnalyticsClient.h"
 #include "sdk/AttributionClient.h"
 #include "sdk/HttpClient.h"
+#include "sdk/LoginClient.h"
 #include "sdk/PushClient.h"
 #include "sdk/ReviewClient.h"
 
@@ -23,6 +24,7 @@ SdkServices::SdkServices(SdkSettings settings, std::filesystem::path dataDir)
 SdkServices::~SdkServices() {
   review_.reset();
   push_.reset();
+  login_.reset();
   analytics_.reset();
   attribution_.reset();
   ads_.reset();
@@ -59,6 +61,11 @@ AnalyticsClient& SdkServices::analytics() {
     analytics_ =
         std::make_unique<AnalyticsClient>(settings_.analytics, data_dir_, http(), sent_events_);
   return *analytics_;
+}
+
+LoginClient& SdkServices::login() {
+  if (!login_) login_ = std::make_unique<LoginClient>(settings_.login);
+  return *login_;
 }
 
 PushClient& SdkServices::push() {

@@ -10,6 +10,7 @@ class AdNetwork;
 class AnalyticsClient;
 class AttributionClient;
 class HttpClient;
+class LoginClient;
 class PushClient;
 class ReviewClient;
 
@@ -37,6 +38,7 @@ class SdkServices {
   AdNetwork& ads();
   AttributionClient& attribution();
   AnalyticsClient& analytics();
+  LoginClient& login();
   PushClient& push();
   ReviewClient& review();
 
@@ -48,6 +50,7 @@ class SdkServices {
   std::unique_ptr<AdNetwork> ads_;
   std::unique_ptr<AttributionClient> attribution_;
   std::unique_ptr<AnalyticsClient> analytics_;
+  std::unique_ptr<LoginClient> login_;
   std::unique_ptr<PushClient> push_;
   std::unique_ptr<ReviewClient> review_;
 };

@@ -536,6 +536,7 @@ TEST_F(GetCashFBTest, ASuccessfulLoginPaysTheBonusOnceAndThePopupThenShowsItTake
 
 TEST_F(GetCashFBTest, WithoutAFacebookLoginTheClaimSaysSoAndKeepsThePopup) {
   StartPastTheGuide();
+  UI_GetCashFB::StartFacebookLogin = nullptr;
   ASSERT_NE(OpenFb(), nullptr);
   engine::Log::ClearKeptLines();
   game_.Tap(kFbPopup + "/Panel/ClaimBtn");

@@ -165,6 +165,7 @@ void MainController::InitManagers() {
   NoticeManager::Instance().InitNotice();
   ParticleEffectsManager::Instance().InitEffects();
   CashOutLink::Get().Init();
+  monetisation.InitSocialLogin();
   monetisation.InitPush();
 }
 

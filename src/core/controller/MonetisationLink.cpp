@@ -21,6 +21,7 @@ class PlainBuild final : public MonetisationLink {
   void InitStatistics() override {}
   void StartPackBDecision() override {}
   void InitAds() override {}
+  void InitSocialLogin() override {}
   void InitPush() override {}
   void ReportLaunch() override {}
   void UserActed() override {}

@@ -35,12 +35,13 @@ class MonetisationLink {
   virtual std::string FeedbackAddress() const = 0;
 
   // Start-up, in the order the application controller calls them: the attribution receiver at
-  // creation; statistics, the pack-B decision and ads once the player record is loaded; push
-  // last; then the launch is reported.
+  // creation; statistics, the pack-B decision and ads once the player record is loaded; the
+  // social login, then push last; then the launch is reported.
   virtual void CreateAttributionReceiver() = 0;
   virtual void InitStatistics() = 0;
   virtual void StartPackBDecision() = 0;
   virtual void InitAds() = 0;
+  virtual void InitSocialLogin() = 0;
   virtual void InitPush() = 0;
   virtual void ReportLaunch() = 0;
 
