@@ -20,8 +20,8 @@
 
 namespace {
 
-const std::string kPopup = "UI_GetCashFB";
-const std::string kFacebookButton = "UI_Game_Merge/bottom/btnNode/fbBtn";
+const std::string kFbLoginPopup = "UI_GetCashFB";
+const std::string kGameFacebookButton = "UI_Game_Merge/bottom/btnNode/fbBtn";
 constexpr const char* kFacebookShots = "facebook_login";
 
 class FacebookLoginTest : public ClaimPopupTest {
@@ -36,22 +36,22 @@ class FacebookLoginTest : public ClaimPopupTest {
     ClosePopups();
   }
   void OpenFromTheGame() {
-    game_.Tap(kFacebookButton);
+    game_.Tap(kGameFacebookButton);
     game_.Frames(1);
     PassPopIn();
-    ASSERT_TRUE(Shown(kPopup));
+    ASSERT_TRUE(Shown(kFbLoginPopup));
   }
   void SetLogin(const std::string& result) {
     ASSERT_EQ(Send({{"cmd", "login"}, {"result", result}})["ok"], true);
   }
   // Claims and lets the login answer.
   void Claim() {
-    game_.Tap(kPopup + "/Panel/ClaimBtn");
+    game_.Tap(kFbLoginPopup + "/Panel/ClaimBtn");
     game_.Advance(1);
   }
   bool ClaimInteractable() {
     engine::GameObject* button =
-        MainController::UIMgr().GetLoadedWindow(kPopup)->gameObject().Find("Panel/ClaimBtn");
+        MainController::UIMgr().GetLoadedWindow(kFbLoginPopup)->gameObject().Find("Panel/ClaimBtn");
     return button && button->GetComponent<engine::Button>()->interactable();
   }
   static int Sent(const std::string& name) {
@@ -72,23 +72,23 @@ TEST_F(FacebookLoginTest, ASuccessfulLoginPaysTheBonusOnceAndThePopupThenShowsIt
   const int before = Balance(RewardType::Cash);
   SetLogin("success");
   OpenFromTheGame();
-  game_.Tap(kPopup + "/Panel/ClaimBtn");
+  game_.Tap(kFbLoginPopup + "/Panel/ClaimBtn");
   game_.Advance(0.2);
   EXPECT_EQ(Balance(RewardType::Cash), before) << "nothing before the login answers";
-  EXPECT_TRUE(Shown(kPopup));
+  EXPECT_TRUE(Shown(kFbLoginPopup));
   game_.Advance(1.5);
   EXPECT_EQ(Balance(RewardType::Cash), before + UI_GetCashFB::kRewardCash);
   EXPECT_TRUE(MainController::UserData()->HasFbReward);
-  EXPECT_FALSE(Shown(kPopup));
+  EXPECT_FALSE(Shown(kFbLoginPopup));
   EXPECT_EQ(Sent("fb_click"), 1);
   EXPECT_EQ(Sent("fb_ok"), 1);
 
   OpenFromTheGame();
-  EXPECT_EQ(game_.Text(kPopup + "/Panel/ClaimBtn/Text"),
+  EXPECT_EQ(game_.Text(kFbLoginPopup + "/Panel/ClaimBtn/Text"),
             MainController::GetText(LanguageEnum::claimed));
   EXPECT_FALSE(ClaimInteractable());
   Shot(kFacebookShots, "claimed.png");
-  auto* popup = dynamic_cast<UI_GetCashFB*>(MainController::UIMgr().GetLoadedWindow(kPopup));
+  auto* popup = dynamic_cast<UI_GetCashFB*>(MainController::UIMgr().GetLoadedWindow(kFbLoginPopup));
   ASSERT_NE(popup, nullptr);
   popup->Claim();
   game_.Advance(1);
@@ -110,9 +110,9 @@ TEST_F(FacebookLoginTest, ACancelledOrFailedLoginGrantsNothingAndKeepsThePopup) 
     EXPECT_TRUE(LoggedCancel());
     EXPECT_EQ(Balance(RewardType::Cash), before);
     EXPECT_FALSE(MainController::UserData()->HasFbReward);
-    EXPECT_TRUE(Shown(kPopup));
+    EXPECT_TRUE(Shown(kFbLoginPopup));
     EXPECT_TRUE(ClaimInteractable());
-    EXPECT_TRUE(game_.IsActive(kFacebookButton));
+    EXPECT_TRUE(game_.IsActive(kGameFacebookButton));
   }
   EXPECT_EQ(Sent("fb_ok"), 0);
   SetLogin("success");

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Result = SdkSettings::LoginResult;
+using ManagerLoginResult = SdkSettings::LoginResult;
 
 // The whole game as started, with the statistics and log lines from here on looked at.
 class FacebookManagerTest : public ::testing::Test {
@@ -66,7 +66,7 @@ TEST_F(FacebookManagerTest, ASuccessfulLoginRunsTheCallbackOnceAndIsReported) {
 }
 
 TEST_F(FacebookManagerTest, ACancelledOrFailedLoginIsLoggedAndRunsNothing) {
-  for (Result result : {Result::kCancel, Result::kFail}) {
+  for (ManagerLoginResult result : {ManagerLoginResult::kCancel, ManagerLoginResult::kFail}) {
     SCOPED_TRACE(static_cast<int>(result));
     engine::Log::ClearKeptLines();
     client().SetResult(result);
@@ -76,7 +76,7 @@ TEST_F(FacebookManagerTest, ACancelledOrFailedLoginIsLoggedAndRunsNothing) {
     EXPECT_EQ(Sent("fb_ok"), 0);
   }
   EXPECT_EQ(Sent("fb_click"), 2);
-  client().SetResult(Result::kSuccess);
+  client().SetResult(ManagerLoginResult::kSuccess);
   LogIn();
   EXPECT_EQ(successes_, 1) << "a later login that succeeds runs its callback";
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Result = SdkSettings::LoginResult;
+using ClientResult = SdkSettings::LoginResult;
 
 class LoginClientTest : public ::testing::Test {
  protected:
@@ -58,14 +58,14 @@ TEST_F(LoginClientTest, AFailingInitialisationStillAnswersButLeavesTheServiceDow
 // Each configured result, answered once the delay has passed and not before.
 TEST_F(LoginClientTest, ALoginAnswersWithTheConfiguredResultAfterTheDelay) {
   struct Case {
-    Result result;
+    ClientResult result;
     bool loggedIn;
     bool cancelled;
     bool failed;
   };
-  for (const Case& c :
-       {Case{Result::kSuccess, true, false, false}, Case{Result::kCancel, false, true, false},
-        Case{Result::kFail, false, false, true}}) {
+  for (const Case& c : {Case{ClientResult::kSuccess, true, false, false},
+                        Case{ClientResult::kCancel, false, true, false},
+                        Case{ClientResult::kFail, false, false, true}}) {
     SCOPED_TRACE(static_cast<int>(c.result));
     answers_.clear();
     Start({c.result, 1.0});
@@ -100,10 +100,10 @@ TEST_F(LoginClientTest, ALoginBeforeInitialisationIsRefused) {
 // A change of result applies to the logins asked for after it; one under way keeps its own, and a
 // second login while one is under way is refused.
 TEST_F(LoginClientTest, TheResultCanBeChangedWhileTheGameRuns) {
-  Start({Result::kSuccess, 0.5});
+  Start({ClientResult::kSuccess, 0.5});
   LogIn();
-  client_->SetResult(Result::kCancel);
-  EXPECT_EQ(client_->result(), Result::kCancel);
+  client_->SetResult(ClientResult::kCancel);
+  EXPECT_EQ(client_->result(), ClientResult::kCancel);
   LogIn();
   Frames(1);
   ASSERT_EQ(answers_.size(), 1u);
@@ -119,7 +119,7 @@ TEST_F(LoginClientTest, TheResultCanBeChangedWhileTheGameRuns) {
 }
 
 TEST_F(LoginClientTest, NoAnswerComesAfterTheClientHasGone) {
-  Start({Result::kSuccess, 0.5});
+  Start({ClientResult::kSuccess, 0.5});
   LogIn();
   client_.reset();
   RunSeconds(1);
