@@ -20,6 +20,7 @@
 #include "sdk/AdKind.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/AttributionClient.h"
+#include "sdk/PushClient.h"
 #include "sdk/SdkServices.h"
 #include "sdk/ServiceEventLog.h"
 
@@ -163,6 +164,7 @@ json Driver::Handle(const json& c, bool& quit) {
   if (cmd == "ads") return Ads(c);
   if (cmd == "ad") return Ad(c);
   if (cmd == "attribution") return Attribution(c);
+  if (cmd == "push") return Push(c);
   if (cmd == "quit") {
     session_.Quit();
     quit = true;
@@ -365,6 +367,24 @@ json Driver::Attribution(const json& c) {
   AttributionClient& attribution = SdkServices::Current().attribution();
   if (!attribution.started()) return Fail("the attribution service has not been started");
   attribution.DeliverAnswer(status);
+  session_.Frames(1);
+  return Ok();
+}
+
+json Driver::Push(const json& c) {
+  std::string action;
+  if (!ReadString(c, "action", action) || (action != "notify" && action != "open"))
+    return Fail("\"action\" must be \"notify\" or \"open\"");
+  PushClient& push = SdkServices::Current().push();
+  if (action == "open") {
+    if (!push.Open()) return Fail("no notification to open");
+  } else {
+    std::string text;
+    if (!ReadString(c, "text", text)) return Fail("\"text\" must be a text");
+    if (!push.started()) return Fail("the push service has not been started");
+    if (!push.permissionGranted()) return Fail("the push permission was refused");
+    push.Deliver(text);
+  }
   session_.Frames(1);
   return Ok();
 }

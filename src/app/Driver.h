@@ -37,6 +37,7 @@ class Driver {
   nlohmann::json Ads(const nlohmann::json& c);
   nlohmann::json Ad(const nlohmann::json& c);
   nlohmann::json Attribution(const nlohmann::json& c);
+  nlohmann::json Push(const nlohmann::json& c);
 
   GameSession& session_;
 };
