@@ -22,6 +22,7 @@
 #include "sdk/AdNetwork.h"
 #include "sdk/AttributionClient.h"
 #include "sdk/LoginClient.h"
+#include "sdk/PushClient.h"
 #include "sdk/SdkServices.h"
 #include "sdk/ServiceEventLog.h"
 
@@ -166,6 +167,7 @@ json Driver::Handle(const json& c, bool& quit) {
   if (cmd == "ad") return Ad(c);
   if (cmd == "attribution") return Attribution(c);
   if (cmd == "login") return Login(c);
+  if (cmd == "push") return Push(c);
   if (cmd == "quit") {
     session_.Quit();
     quit = true;
@@ -377,5 +379,23 @@ json Driver::Login(const json& c) {
   auto result = ReadString(c, "result", text) ? SdkSettings::ParseLoginResult(text) : std::nullopt;
   if (!result) return Fail("\"result\" must be \"success\", \"cancel\" or \"fail\"");
   SdkServices::Current().login().SetResult(*result);
+  return Ok();
+}
+
+json Driver::Push(const json& c) {
+  std::string action;
+  if (!ReadString(c, "action", action) || (action != "notify" && action != "open"))
+    return Fail("\"action\" must be \"notify\" or \"open\"");
+  PushClient& push = SdkServices::Current().push();
+  if (action == "open") {
+    if (!push.Open()) return Fail("no notification to open");
+  } else {
+    std::string text;
+    if (!ReadString(c, "text", text)) return Fail("\"text\" must be a text");
+    if (!push.started()) return Fail("the push service has not been started");
+    if (!push.permissionGranted()) return Fail("the push permission was refused");
+    push.Deliver(text);
+  }
+  session_.Frames(1);
   return Ok();
 }

@@ -38,6 +38,7 @@ class Driver {
   nlohmann::json Ad(const nlohmann::json& c);
   nlohmann::json Attribution(const nlohmann::json& c);
   nlohmann::json Login(const nlohmann::json& c);
+  nlohmann::json Push(const nlohmann::json& c);
 
   GameSession& session_;
 };
