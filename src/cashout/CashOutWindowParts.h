@@ -6,6 +6,7 @@
 #include "cashout/CashOutKind.h"
 #include "cashout/CashOutTaskData.h"
 #include "cashout/PayChannel.h"
+#include "core/runtime/TimerManager.h"
 #include "engine/scene/GameObject.h"
 
 class CashOutCardView;
@@ -36,6 +37,15 @@ class CashOutWindowParts {
         cards.push_back(card);
       }
       return card;
+    });
+  }
+
+  // The running stages' times on `cards` count down every second from now, on a timer of
+  // `window` (which removes it when hidden).
+  template <class Window, class Card>
+  static void StartCountdowns(Window* window, const std::vector<Card*>& cards) {
+    TimerManager::Instance().AddTimer(window, 1, 0, [&cards] {
+      for (Card* card : cards) card->RefreshTime();
     });
   }
 

@@ -45,14 +45,8 @@ void UI_AmazonCashOut::OnLanguageChange() {
 
 void UI_AmazonCashOut::BuildCards() {
   CashOutWindowParts::BuildCards(mItem, CashOutKind::Amazon, PayChannel::Amazon, mItems);
-  StartCountdowns();
-}
-
-// The running stages' times count down from the moment the cards were drawn.
-void UI_AmazonCashOut::StartCountdowns() {
-  TimerManager::Instance().AddTimer(this, 1, 0, [this] {
-    for (AmazonCashOutItem* item : mItems) item->RefreshTime();
-  });
+  // The running stages' times count down from the moment the cards were drawn.
+  CashOutWindowParts::StartCountdowns(this, mItems);
 }
 
 void UI_AmazonCashOut::RefreshAmazon() {

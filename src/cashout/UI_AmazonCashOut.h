@@ -28,5 +28,4 @@ class UI_AmazonCashOut : public UIView {
   std::vector<AmazonCashOutItem*> mItems;
 
  private:
-  void StartCountdowns();
 };

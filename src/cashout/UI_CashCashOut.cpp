@@ -83,14 +83,8 @@ PayChannel UI_CashCashOut::CurChannel() const {
 
 void UI_CashCashOut::BuildCards() {
   CashOutWindowParts::BuildCards(mItem, CashOutKind::Cash, CurChannel(), mItems);
-  StartCountdowns();
-}
-
-// The running stages' times count down from the moment the cards were drawn.
-void UI_CashCashOut::StartCountdowns() {
-  TimerManager::Instance().AddTimer(this, 1, 0, [this] {
-    for (CashCashOutItem* item : mItems) item->RefreshTime();
-  });
+  // The running stages' times count down from the moment the cards were drawn.
+  CashOutWindowParts::StartCountdowns(this, mItems);
 }
 
 void UI_CashCashOut::RefreshCash() {

@@ -37,7 +37,6 @@ class UI_CashCashOut : public UIView {
   int mCurIndex = 0;
 
  private:
-  void StartCountdowns();
   void FindParts();
   void BindButtons();
   int BoundChannelIndex() const;

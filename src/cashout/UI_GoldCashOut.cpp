@@ -57,14 +57,8 @@ PayChannel UI_GoldCashOut::CurChannel() const {
 
 void UI_GoldCashOut::BuildCards() {
   CashOutWindowParts::BuildCards(mItem, CashOutKind::Gold, CurChannel(), mItems);
-  StartCountdowns();
-}
-
-// The running stages' times count down from the moment the cards were drawn.
-void UI_GoldCashOut::StartCountdowns() {
-  TimerManager::Instance().AddTimer(this, 1, 0, [this] {
-    for (GoldCashOutItem* item : mItems) item->RefreshTime();
-  });
+  // The running stages' times count down from the moment the cards were drawn.
+  CashOutWindowParts::StartCountdowns(this, mItems);
 }
 
 void UI_GoldCashOut::RefreshBalances() {

@@ -38,6 +38,5 @@ class UI_GoldCashOut : public UIView {
   int mCurIndex = 0;
 
  private:
-  void StartCountdowns();
   std::vector<PayChannel> mChannels;
 };
