@@ -35,6 +35,7 @@
 #include "sdk/AdNetwork.h"
 #include "sdk/SdkServices.h"
 #include "support/GameHarness.h"
+#include "support/ShownToasts.h"
 #include "support/StandInWindows.h"
 #include "support/TempDir.h"
 
@@ -141,14 +142,7 @@ class CashOutOrderWindowTest : public ::testing::Test {
     game_->Advance(1.5);
   }
 
-  static std::vector<std::string> ShownTips() {
-    std::vector<std::string> texts;
-    if (engine::GameObject* canvas = TipsManager::Instance().canvas())
-      for (const auto& tip : canvas->children())
-        if (tip->activeSelf())
-          texts.push_back(tip->GetChild(0)->GetComponent<engine::Text>()->text());
-    return texts;
-  }
+  static std::vector<std::string> ShownTips() { return ShownToasts(); }
   static bool TipShown(LanguageEnum key) {
     for (const std::string& tip : ShownTips())
       if (tip == MainController::GetText(key)) return true;

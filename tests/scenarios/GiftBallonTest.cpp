@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "rewards/GiftBallon.h"
 #include "support/ChipGameTest.h"
+#include "support/ShownToasts.h"
 #include "support/StandInWindows.h"
 #include "support/TempDir.h"
 
@@ -113,14 +114,7 @@ class GiftBallonTest : public ChipGameTest {
     return *GiftBallon::Current();
   }
 
-  static std::vector<std::string> ShownTips() {
-    std::vector<std::string> texts;
-    if (engine::GameObject* canvas = TipsManager::Instance().canvas())
-      for (const auto& tip : canvas->children())
-        if (tip->activeSelf())
-          texts.push_back(tip->GetChild(0)->GetComponent<engine::Text>()->text());
-    return texts;
-  }
+  static std::vector<std::string> ShownTips() { return ShownToasts(); }
   void TapGift() {
     game_.Tap(std::string("GiftBallon/") + kGiftPath);
     game_.Frames(2);

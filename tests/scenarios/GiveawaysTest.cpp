@@ -30,6 +30,7 @@
 #include "sdk/AdNetwork.h"
 #include "sdk/SdkServices.h"
 #include "support/ChipGameTest.h"
+#include "support/ShownToasts.h"
 #include "support/StandInWindows.h"
 #include "support/TempDir.h"
 
@@ -117,14 +118,7 @@ class GiveawaysTest : public GiveawaysAssets, public ChipGameTest {
         ids.push_back(e.properties.value("id", -1));
     return ids;
   }
-  static std::vector<std::string> Tips() {
-    std::vector<std::string> texts;
-    if (engine::GameObject* canvas = TipsManager::Instance().canvas())
-      for (const auto& tip : canvas->children())
-        if (tip->activeSelf())
-          texts.push_back(tip->GetChild(0)->GetComponent<engine::Text>()->text());
-    return texts;
-  }
+  static std::vector<std::string> Tips() { return ShownToasts(); }
   static const GetRewardArgs* OnlyPrizeClaim() {
     if (StandInWindows::CountOpenings("UI_GetReward") != 1) return nullptr;
     for (const standin::Opening& opening : StandInWindows::Openings())

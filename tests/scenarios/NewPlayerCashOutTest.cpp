@@ -37,6 +37,7 @@
 #include "sdk/AdNetwork.h"
 #include "sdk/SdkServices.h"
 #include "support/ChipGameTest.h"
+#include "support/ShownToasts.h"
 
 namespace {
 
@@ -107,14 +108,7 @@ class NewPlayerCashOutTest : public ChipGameTest {
     game_.Tap(kEdit + "/Panel/ConfirmBtn");
     game_.Advance(0.6);
   }
-  static std::vector<std::string> ShownTips() {
-    std::vector<std::string> texts;
-    if (engine::GameObject* canvas = TipsManager::Instance().canvas())
-      for (const auto& tip : canvas->children())
-        if (tip->activeSelf())
-          texts.push_back(tip->GetChild(0)->GetComponent<engine::Text>()->text());
-    return texts;
-  }
+  static std::vector<std::string> ShownTips() { return ShownToasts(); }
   static bool TipShown(const std::string& text) {
     std::vector<std::string> tips = ShownTips();
     return std::find(tips.begin(), tips.end(), text) != tips.end();

@@ -24,6 +24,7 @@
 #include "sdk/AdNetwork.h"
 #include "sdk/SdkServices.h"
 #include "support/ChipGameTest.h"
+#include "support/ShownToasts.h"
 
 namespace {
 
@@ -88,13 +89,7 @@ class PropsTest : public ChipGameTest {
   }
 
   // The texts of the tips on screen.
-  static std::vector<std::string> ShownTips() {
-    std::vector<std::string> texts;
-    for (const auto& tip : TipsManager::Instance().canvas()->children())
-      if (tip->activeSelf())
-        texts.push_back(tip->GetChild(0)->GetComponent<engine::Text>()->text());
-    return texts;
-  }
+  static std::vector<std::string> ShownTips() { return ShownToasts(); }
 
   void Shot(const std::string& name) { ChipGameTest::Shot(kPropsShotDir, name); }
 };

@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "support/ShotsFolder.h"
+#include "support/ShownToasts.h"
 
 namespace {
 
@@ -78,12 +79,7 @@ CashOutTaskData& CashOutWindowsGame::SetOrder(CashOutKind kind, int index, CashO
 }
 
 std::vector<std::string> CashOutWindowsGame::Tips() {
-  std::vector<std::string> texts;
-  if (engine::GameObject* canvas = TipsManager::Instance().canvas())
-    for (const auto& tip : canvas->children())
-      if (tip->activeSelf())
-        texts.push_back(tip->GetChild(0)->GetComponent<engine::Text>()->text());
-  return texts;
+  return ShownToasts();
 }
 
 void CashOutWindowsGame::Shot(const std::string& folder, const std::string& name) {

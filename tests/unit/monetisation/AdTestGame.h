@@ -18,6 +18,7 @@
 #include "sdk/AdNetwork.h"
 #include "sdk/SdkServices.h"
 #include "support/GameHarness.h"
+#include "support/ShownToasts.h"
 
 // The whole game with its ads initialised and loaded, in pack B (through the test panel's A/B
 // flag) with a chip of level 7 seen, for the player group "A" (two opportunities skipped after a
@@ -68,14 +69,7 @@ class AdTestGame : public ::testing::Test {
   }
   int64_t NextEventIndex() { return SdkServices::Current().sentEvents().entries().size(); }
   // The texts of the toasts on screen.
-  std::vector<std::string> Tips() {
-    std::vector<std::string> texts;
-    if (engine::GameObject* canvas = TipsManager::Instance().canvas())
-      for (const auto& tip : canvas->children())
-        if (tip->activeSelf())
-          texts.push_back(tip->GetChild(0)->GetComponent<engine::Text>()->text());
-    return texts;
-  }
+  std::vector<std::string> Tips() { return ShownToasts(); }
 
   std::unique_ptr<GameHarness> game_;
   int64_t log_since_ = 0;
