@@ -82,6 +82,17 @@ class CashOutTaskManagerTest : public ::testing::Test {
     return TimeFormat::SecondsUntil(Order(kind, index).EndTime);
   }
 
+  // A game on the fixture sheets with its store in `data`, in place of the one the test began
+  // with; answers its options, for a restart on the same store.
+  GameOptions StartOn(const TempDir& data) {
+    game_.reset();
+    GameOptions options = GameHarness::Defaults();
+    options.extra_asset_roots = {tables_.path()};
+    options.data_dir = data.path();
+    game_.emplace(options);
+    return options;
+  }
+
   TempDir tables_;
   std::optional<GameHarness> game_;
   std::vector<std::pair<CashOutKind, State>> changed_;
@@ -294,12 +305,8 @@ TEST_F(CashOutTaskManagerTest, ARunningStageThatPassesItsDeadlineMovesOnAtTheNex
 // The orders are stored with the record; a deadline crossed while the game was closed is handled
 // by the first tick of the next start.
 TEST_F(CashOutTaskManagerTest, ADeadlineCrossedWhileTheGameWasClosedMovesTheOrderAtStart) {
-  game_.reset();
   TempDir data;
-  GameOptions options = GameHarness::Defaults();
-  options.extra_asset_roots = {tables_.path()};
-  options.data_dir = data.path();
-  game_.emplace(options);
+  GameOptions options = StartOn(data);
   Put(CashOutKind::Gold, 1, State::Task, 1, 1);
   Order(CashOutKind::Gold, 1).EndTime = TimeFormat::Now().AddSeconds(3600);
   Put(CashOutKind::Cash, 2, State::Review, 1);
@@ -317,12 +324,8 @@ TEST_F(CashOutTaskManagerTest, ADeadlineCrossedWhileTheGameWasClosedMovesTheOrde
 // A tier added to its sheet, or a balance that changed without the balance update, may meet its
 // requirement before anything is checked: the start checks every order once.
 TEST_F(CashOutTaskManagerTest, AnOrderWhoseRequirementHoldsAtStartIsReadyAtOnce) {
-  game_.reset();
   TempDir data;
-  GameOptions options = GameHarness::Defaults();
-  options.extra_asset_roots = {tables_.path()};
-  options.data_dir = data.path();
-  game_.emplace(options);
+  GameOptions options = StartOn(data);
   Player().Gold = 1000;
   Player().WatchAdTimes = 2;
   Order(CashOutKind::Cash, 0).DeleteCash = true;
